@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace trajectoire {
+
+// Writes a single-precision number as text with at most 7 significant
+// digits and the user's decimal separator, and reads such text back.
+class NumberText {
+ public:
+  NumberText() = default;
+  explicit NumberText(std::string decimalSeparator);
+
+  std::string FromSingle(float value) const;
+  float ToSingle(const std::string& text) const;
+
+ private:
+  std::string decimalSeparator_ = ".";
+};
+
+}  // namespace trajectoire

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace trajectoire {
+
+// A 24-bit colour packed as red + 256 * green + 65536 * blue.
+using Colour = std::uint32_t;
+
+constexpr Colour RGB(int red, int green, int blue) {
+  return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 | static_cast<Colour>(blue) << 16;
+}
+
+constexpr int RedOf(Colour colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int GreenOf(Colour colour) { return static_cast<int>(colour >> 8 & 0xFF); }
+constexpr int BlueOf(Colour colour) { return static_cast<int>(colour >> 16 & 0xFF); }
+
+// The only colours the pictures are made of.
+namespace colours {
+inline constexpr Colour Black = RGB(0, 0, 0);
+inline constexpr Colour Red = RGB(255, 0, 0);
+inline constexpr Colour Yellow = RGB(255, 255, 0);
+inline constexpr Colour Blue = RGB(0, 0, 255);
+inline constexpr Colour LightGrey = RGB(200, 200, 200);
+inline constexpr Colour White = 0x00FFFFFF;
+}  // namespace colours
+
+}  // namespace trajectoire

@@ -1,0 +1,26 @@
+#include "picture_box.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace trajectoire {
+
+namespace {
+constexpr int kBorderPixels = 2;
+}
+
+PictureBox::PictureBox(const QImage& image, QWidget* parent) : QFrame(parent), image_(image) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(kBorderPixels);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.drawImage(contentsRect().topLeft(), image_);
+}
+
+}  // namespace trajectoire

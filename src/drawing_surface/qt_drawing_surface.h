@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <map>
+#include <utility>
+
+#include "drawing_surface.h"
+
+namespace trajectoire {
+
+// The drawing surface painted with Qt into a persistent QImage, without
+// antialiasing, so that every pixel has one of the colours it was given.
+class QtDrawingSurface final : public DrawingSurface {
+ public:
+  QtDrawingSurface(int widthPixels, int heightPixels);
+  ~QtDrawingSurface() override;
+  QtDrawingSurface(const QtDrawingSurface&) = delete;
+  QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
+
+  const QImage& image() const { return image_; }
+  // The pixel that holds a point given in user coordinates.
+  QPoint ToPixel(UserPoint point) const;
+
+  void Scale(UserPoint upperLeft, UserPoint lowerRight) override;
+  void Cls() override;
+  void Circle(UserPoint centre, float radius, Colour outline) override;
+  void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) override;
+  void SetFillColor(Colour colour) override { fillColour_ = colour; }
+  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
+  void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
+  FillStyle GetFillStyle() const override { return fillStyle_; }
+  DrawStyle GetDrawStyle() const override { return drawStyle_; }
+  Picture Image() const override;
+
+ private:
+  int ToPixelIndex(double device, int extent) const;
+  void UseOutline(Colour colour);
+  void UseFill();
+  const QPen& PenFor(Colour colour, DrawStyle style);
+  const QBrush& BrushFor(Colour colour);
+
+  QImage image_;
+  QPainter painter_;
+  double originX_ = 0;
+  double originY_ = 0;
+  double pixelsPerUnitX_ = 1;
+  double pixelsPerUnitY_ = 1;
+  Colour fillColour_ = colours::Black;
+  FillStyle fillStyle_ = FillStyle::Solid;
+  DrawStyle drawStyle_ = DrawStyle::Solid;
+  // Pens and brushes are made once per colour: the scene is redrawn every time step.
+  std::map<std::pair<Colour, DrawStyle>, QPen> pens_;
+  std::map<Colour, QBrush> brushes_;
+};
+
+}  // namespace trajectoire

@@ -1,0 +1,140 @@
+#include "main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "caption_frame.h"
+#include "draw_scene.h"
+#include "open_form.h"
+#include "picture_box.h"
+#include "save_picture.h"
+
+namespace trajectoire {
+namespace {
+
+// The picture box is 761 x 435 pixels outside; its 2-pixel border leaves this much to draw on.
+constexpr int kDrawingWidth = 757;
+constexpr int kDrawingHeight = 431;
+constexpr UserPoint kUpperLeft{0, 435};
+constexpr UserPoint kLowerRight{761, 0};
+
+QFont Bookman(double points, QFont::Weight weight) {
+  QFont font(QStringLiteral("Bookman Old Style"));
+  font.setPointSizeF(points);
+  font.setWeight(weight);
+  return font;
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, TwipsBox box) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(PixelsFromTwips(box.Left), PixelsFromTwips(box.Top), PixelsFromTwips(box.Width),
+                       PixelsFromTwips(box.Height));
+  return control;
+}
+
+QPushButton* Button(const char* name, const char* caption, TwipsBox box, QWidget* parent) {
+  auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, box);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+TwipsBox TwipsOf(const QRect& pixels) {
+  return TwipsBox{TwipsFromPixels(pixels.left()), TwipsFromPixels(pixels.top()), TwipsFromPixels(pixels.width()),
+                  TwipsFromPixels(pixels.height())};
+}
+
+}  // namespace
+
+MainForm::MainForm()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      surface_(kDrawingWidth, kDrawingHeight),
+      samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())} {
+  setFont(Bookman(18, QFont::DemiBold));
+  Place(this, "MainForm", TwipsBox{0, 0, 11880, 8490});
+  CreateControls();
+  SetTabOrder();
+  Form_Load();
+}
+
+void MainForm::CreateControls() {
+  MainFrame = Place(new CaptionFrame(QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
+                                  this),
+                    "MainFrame", TwipsBox{120, 120, 11655, 8295});
+  MainFrame->setFont(Bookman(12, QFont::DemiBold));
+
+  MainPicture = Place(new PictureBox(surface_.image(), MainFrame), "MainPicture", TwipsBox{120, 240, 11415, 6525});
+  cmdRun = Button("cmdRun", "RUN", TwipsBox{240, 7200, 1455, 495}, MainFrame);
+  cmdStop = Button("cmdStop", "STOP", TwipsBox{240, 7680, 1455, 495}, MainFrame);
+  Command1 = Button("Command1", "QUIT", TwipsBox{10080, 7680, 1455, 495}, MainFrame);
+  cmdSave = Button("cmdSave", "SAVE", TwipsBox{10080, 7200, 1455, 495}, MainFrame);
+
+  HscSpeed = Place(new QScrollBar(Qt::Horizontal, MainFrame), "HscSpeed", TwipsBox{2640, 7920, 5895, 255});
+  HscSpeed->setRange(10, 1000);
+  HscSpeed->setSingleStep(10);
+  HscSpeed->setPageStep(50);
+  HscSpeed->setValue(100);
+  HscSpeed->setFocusPolicy(Qt::StrongFocus);
+
+  Label1 = Place(new QLabel(QStringLiteral("mouvement au ralenti"), MainFrame), "Label1", TwipsBox{6240, 7560, 2235, 270});
+  Label1->setFont(Bookman(9.75, QFont::Light));
+  Label1->adjustSize();
+
+  lblClock = Place(new QLabel(MainFrame), "lblClock", TwipsBox{5640, 6960, 90, 330});
+  lblClock->setFont(Bookman(14.25, QFont::DemiBold));
+  lblClock->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &MainForm::cmdSave_Click);
+}
+
+void MainForm::SetTabOrder() {
+  MainPicture->setFocus();
+  QWidget::setTabOrder(MainPicture, cmdRun);
+  QWidget::setTabOrder(cmdRun, cmdStop);
+  QWidget::setTabOrder(cmdStop, Command1);
+  QWidget::setTabOrder(Command1, HscSpeed);
+  QWidget::setTabOrder(HscSpeed, cmdSave);
+}
+
+void MainForm::Form_Load() {
+  const QRect screenPixels = screen()->geometry();
+  TwipsBox frame = TwipsOf(MainFrame->geometry());
+  TwipsBox window = TwipsOf(geometry());
+  OpenForm().opf(frame, window, TwipsOf(screenPixels));
+  setGeometry(screenPixels.left(), screenPixels.top(), PixelsFromTwips(window.Width), PixelsFromTwips(window.Height));
+  MainFrame->move(PixelsFromTwips(frame.Left), PixelsFromTwips(frame.Top));
+
+  surface_.Scale(kUpperLeft, kLowerRight);
+  DrawScene(surface_, samples_, 50, 50, 50, 55);
+}
+
+void MainForm::Command1_Click() { QCoreApplication::exit(0); }
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Command1_Click();
+}
+
+void MainForm::cmdSave_Click() {
+  if (const auto reason = SavePicture(surface_.Image(), kPictureFileName)) ShowSaveError(*reason);
+}
+
+// The program goes on after a failed save: the picture is still on screen and can be saved again.
+void MainForm::ShowSaveError(const QString& reason) {
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
+                              QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(kPictureFileName, reason),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace trajectoire

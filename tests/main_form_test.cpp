@@ -1,0 +1,179 @@
+#include "main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "caption_frame.h"
+#include "gif_decoding.h"
+#include "twips.h"
+
+namespace trajectoire::testing {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  template <typename Control = QWidget>
+  Control* Find(const char* name) {
+    auto* control = dynamic_cast<Control*>(form.findChild<QWidget*>(QString::fromLatin1(name)));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
+
+  MainForm form;
+};
+
+TEST_F(MainFormTest, CoversTheScreenWithoutATitleBar) {
+  EXPECT_EQ(form.geometry(), form.screen()->geometry());
+  EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(form.windowTitle().isEmpty());
+}
+
+TEST_F(MainFormTest, FrameIsCentredAcrossAndAThirdDown) {
+  const QRect screen = form.screen()->geometry();
+  const QWidget* frame = Find("MainFrame");
+  EXPECT_EQ(frame->size(), QSize(777, 553));
+  EXPECT_NEAR(frame->x(), (screen.width() * 15 - 11655) / 2.0 / 15, 0.5);
+  EXPECT_NEAR(frame->y(), (screen.height() * 15 - 8295) / 3.0 / 15, 0.5);
+  EXPECT_EQ(dynamic_cast<const CaptionFrame*>(frame)->caption(),
+            "Superposition d'un tir vertical et d'un mouvement horizontal uniforme");
+}
+
+struct ControlCase {
+  const char* name;
+  TwipsBox twips;
+  const char* caption;
+};
+
+TEST_F(MainFormTest, EveryControlSitsWhereTheLayoutPutsIt) {
+  const ControlCase controls[] = {
+      {"MainPicture", {120, 240, 11415, 6525}, nullptr},
+      {"cmdRun", {240, 7200, 1455, 495}, "RUN"},
+      {"cmdStop", {240, 7680, 1455, 495}, "STOP"},
+      {"Command1", {10080, 7680, 1455, 495}, "QUIT"},
+      {"HscSpeed", {2640, 7920, 5895, 255}, nullptr},
+      {"cmdSave", {10080, 7200, 1455, 495}, "SAVE"},
+      {"lblClock", {5640, 6960, 90, 330}, ""},
+  };
+  for (const ControlCase& c : controls) {
+    SCOPED_TRACE(c.name);
+    const QWidget* control = Find(c.name);
+    EXPECT_EQ(control->parentWidget(), Find("MainFrame"));
+    EXPECT_NEAR(control->x(), c.twips.Left / 15, 1);
+    EXPECT_NEAR(control->y(), c.twips.Top / 15, 1);
+    EXPECT_NEAR(control->width(), c.twips.Width / 15, 1);
+    EXPECT_NEAR(control->height(), c.twips.Height / 15, 1);
+    if (const auto* button = dynamic_cast<const QAbstractButton*>(control); button && c.caption) {
+      EXPECT_EQ(button->text(), c.caption);
+    }
+    if (const auto* label = dynamic_cast<const QLabel*>(control); label && c.caption) {
+      EXPECT_EQ(label->text(), c.caption);
+    }
+  }
+  const auto* label = Find<QLabel>("Label1");
+  EXPECT_EQ(label->text(), "mouvement au ralenti");
+  EXPECT_EQ(label->pos(), QPoint(416, 504));
+  EXPECT_EQ(Find("MainPicture")->size(), QSize(761, 435));
+}
+
+TEST_F(MainFormTest, ScrollBarSetsStepsPerSecondFromTenToAThousand) {
+  const auto* speed = Find<QScrollBar>("HscSpeed");
+  EXPECT_EQ(speed->orientation(), Qt::Horizontal);
+  EXPECT_EQ(speed->minimum(), 10);
+  EXPECT_EQ(speed->maximum(), 1000);
+  EXPECT_EQ(speed->singleStep(), 10);
+  EXPECT_EQ(speed->pageStep(), 50);
+  EXPECT_EQ(speed->value(), 100);
+}
+
+TEST_F(MainFormTest, TabGoesFromThePictureThroughTheControlsInOrder) {
+  EXPECT_EQ(form.focusWidget(), Find("MainPicture"));
+  QStringList order;
+  QWidget* widget = Find("MainPicture");
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != Find("MainPicture"));
+  EXPECT_EQ(order, QStringList({"MainPicture", "cmdRun", "cmdStop", "Command1", "HscSpeed", "cmdSave"}));
+  for (const char* name : {"cmdRun", "cmdStop", "Command1", "cmdSave"}) {
+    const auto* button = Find<QPushButton>(name);
+    EXPECT_FALSE(button->isDefault() || button->autoDefault()) << name;
+  }
+}
+
+TEST_F(MainFormTest, TextsAreInBookman) {
+  for (const char* name : {"MainFrame", "cmdRun", "Label1", "lblClock"}) {
+    EXPECT_TRUE(QFontInfo(Find(name)->font()).family().contains("Bookman")) << name;
+  }
+  EXPECT_EQ(Find("MainFrame")->font().pointSizeF(), 12);
+  EXPECT_EQ(Find("MainFrame")->font().weight(), QFont::DemiBold);
+  EXPECT_EQ(Find("Label1")->font().pointSizeF(), 9.75);
+  EXPECT_EQ(Find("Label1")->font().weight(), QFont::Light);
+  EXPECT_EQ(Find("lblClock")->font().pointSizeF(), 14.25);
+  EXPECT_EQ(Find("lblClock")->font().weight(), QFont::DemiBold);
+}
+
+TEST_F(MainFormTest, DrawsTheFirstPictureOnLoad) {
+  const QtDrawingSurface& surface = form.surface();
+  const QPoint body = surface.ToPixel({20, 50});
+  EXPECT_EQ(surface.image().pixel(body), qRgb(255, 255, 0));
+  const QPoint ground = surface.ToPixel({600, 30});
+  EXPECT_EQ(surface.image().pixel(ground), qRgb(0, 0, 0));
+}
+
+// "SAVE" writes into the current directory: each test gets one of its own.
+class SaveTest : public MainFormTest {
+ protected:
+  SaveTest() { QDir::setCurrent(directory.path()); }
+  ~SaveTest() override { QDir::setCurrent(QDir::tempPath()); }
+
+  std::string SavedPath() const { return directory.filePath(MainForm::kPictureFileName).toStdString(); }
+  QMessageBox* VisibleError() const {
+    for (QMessageBox* box : form.findChildren<QMessageBox*>()) {
+      if (box->isVisible()) return box;
+    }
+    return nullptr;
+  }
+
+  QTemporaryDir directory;
+};
+
+TEST_F(SaveTest, WritesAGifOfTheVeryPixelsAndReplacesAnEarlierFile) {
+  QFile earlier(QString::fromStdString(SavedPath()));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("not a picture");
+  earlier.close();
+
+  Click("cmdSave");
+  EXPECT_EQ(DecodeGif(SavedPath()), form.surface().Image());
+  Click("cmdSave");
+  EXPECT_EQ(DecodeGif(SavedPath()), form.surface().Image());
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList({"Trajectoire.gif"}));
+  EXPECT_EQ(VisibleError(), nullptr);
+}
+
+TEST_F(SaveTest, ShowsWhyItCannotWriteAndGoesOn) {
+  QDir(directory.path()).mkpath("Trajectoire.gif/keep");
+
+  Click("cmdSave");
+  const QMessageBox* error = VisibleError();
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->text().contains("Trajectoire.gif"));
+  EXPECT_TRUE(error->text().contains("directory")) << error->text().toStdString();
+  EXPECT_TRUE(QDir(directory.filePath("Trajectoire.gif/keep")).exists());
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList());
+  EXPECT_TRUE(form.isEnabled());
+}
+
+}  // namespace
+}  // namespace trajectoire::testing
