@@ -54,10 +54,12 @@ TwipsBox TwipsOf(const QRect& pixels) {
 
 }  // namespace
 
-MainForm::MainForm()
+MainForm::MainForm(std::chrono::milliseconds stepSlot)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kDrawingWidth, kDrawingHeight),
-      samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())} {
+      samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
+      demo_(*this, surface_, samples_),
+      pacer_(stepSlot) {
   setFont(Bookman(18, QFont::DemiBold));
   Place(this, "MainForm", TwipsBox{0, 0, 11880, 8490});
   CreateControls();
@@ -92,6 +94,11 @@ void MainForm::CreateControls() {
   lblClock->setFont(Bookman(14.25, QFont::DemiBold));
   lblClock->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+  connect(cmdRun, &QPushButton::clicked, this, [this] {
+    pacer_.Restart();
+    demo_.cmdRun_Click();
+  });
+  connect(cmdStop, &QPushButton::clicked, this, [this] { demo_.cmdStop_Click(); });
   connect(Command1, &QPushButton::clicked, this, &MainForm::Command1_Click);
   connect(cmdSave, &QPushButton::clicked, this, &MainForm::cmdSave_Click);
 }
@@ -117,7 +124,12 @@ void MainForm::Form_Load() {
   DrawScene(surface_, samples_, 50, 50, 50, 55);
 }
 
-void MainForm::Command1_Click() { QCoreApplication::exit(0); }
+// Ends the program at once, also in the middle of a run: the run sees
+// `ending_` when its event delivery returns and draws nothing more.
+void MainForm::Command1_Click() {
+  ending_ = true;
+  QCoreApplication::exit(0);
+}
 
 void MainForm::closeEvent(QCloseEvent* event) {
   event->accept();
@@ -135,6 +147,23 @@ void MainForm::ShowSaveError(const QString& reason) {
                               QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+std::int16_t MainForm::SpeedValue() const { return static_cast<std::int16_t>(HscSpeed->value()); }
+
+void MainForm::SetRunEnabled(bool enabled) { cmdRun->setEnabled(enabled); }
+
+// The clock grows to the right from its left edge as its text gets longer.
+void MainForm::ShowClock(const std::string& caption) {
+  lblClock->setText(QString::fromStdString(caption));
+  lblClock->adjustSize();
+}
+
+void MainForm::ShowPicture() { MainPicture->update(); }
+
+bool MainForm::DoEvents() {
+  pacer_.DeliverEventsUntilDue();
+  return !ending_;
 }
 
 }  // namespace trajectoire

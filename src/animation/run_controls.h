@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace trajectoire {
+
+// What a run needs from the window around it.
+class RunControls {
+ public:
+  virtual ~RunControls() = default;
+
+  // Time steps per simulated second, as the slow-motion scroll bar stands.
+  virtual std::int16_t SpeedValue() const = 0;
+  virtual void SetRunEnabled(bool enabled) = 0;
+  virtual void ShowClock(const std::string& caption) = 0;
+  // The picture on the surface has changed and is to be shown.
+  virtual void ShowPicture() = 0;
+  // Delivers the pending clicks and repaints. Returns false once the
+  // program is ending, after which the run must do nothing more.
+  virtual bool DoEvents() = 0;
+};
+
+}  // namespace trajectoire
