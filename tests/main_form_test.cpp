@@ -15,23 +15,11 @@
 
 #include "caption_frame.h"
 #include "gif_decoding.h"
+#include "main_form_fixture.h"
 #include "twips.h"
 
 namespace trajectoire::testing {
 namespace {
-
-class MainFormTest : public ::testing::Test {
- protected:
-  template <typename Control = QWidget>
-  Control* Find(const char* name) {
-    auto* control = dynamic_cast<Control*>(form.findChild<QWidget*>(QString::fromLatin1(name)));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-  }
-  void Click(const char* name) { Find<QAbstractButton>(name)->click(); }
-
-  MainForm form;
-};
 
 TEST_F(MainFormTest, CoversTheScreenWithoutATitleBar) {
   EXPECT_EQ(form.geometry(), form.screen()->geometry());
@@ -130,23 +118,6 @@ TEST_F(MainFormTest, DrawsTheFirstPictureOnLoad) {
   const QPoint ground = surface.ToPixel({600, 30});
   EXPECT_EQ(surface.image().pixel(ground), qRgb(0, 0, 0));
 }
-
-// "SAVE" writes into the current directory: each test gets one of its own.
-class SaveTest : public MainFormTest {
- protected:
-  SaveTest() { QDir::setCurrent(directory.path()); }
-  ~SaveTest() override { QDir::setCurrent(QDir::tempPath()); }
-
-  std::string SavedPath() const { return directory.filePath(MainForm::kPictureFileName).toStdString(); }
-  QMessageBox* VisibleError() const {
-    for (QMessageBox* box : form.findChildren<QMessageBox*>()) {
-      if (box->isVisible()) return box;
-    }
-    return nullptr;
-  }
-
-  QTemporaryDir directory;
-};
 
 TEST_F(SaveTest, WritesAGifOfTheVeryPixelsAndReplacesAnEarlierFile) {
   QFile earlier(QString::fromStdString(SavedPath()));

@@ -7,7 +7,7 @@
 
 namespace trajectoire::testing {
 
-// Keeps every call made on it, with the styles in force at the time.
+// Keeps the calls that made the current picture, with the styles in force at the time.
 class RecordingSurface final : public DrawingSurface {
  public:
   enum class Kind { Cls, Circle, Line };
@@ -24,7 +24,10 @@ class RecordingSurface final : public DrawingSurface {
   };
 
   void Scale(UserPoint, UserPoint) override {}
-  void Cls() override { calls.push_back(Styled({Kind::Cls})); }
+  void Cls() override {
+    calls.clear();
+    calls.push_back(Styled({Kind::Cls}));
+  }
   void Circle(UserPoint centre, float radius, Colour outline) override {
     calls.push_back(Styled({Kind::Circle, centre, centre, radius, outline}));
   }

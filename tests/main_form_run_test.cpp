@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "gif_decoding.h"
+#include "main_form_fixture.h"
+
+namespace trajectoire::testing {
+namespace {
+
+using MainFormRunTest = SaveTest;
+
+TEST_F(MainFormRunTest, RunPlaysTheThrowToTheEndAndLeavesTheTrail) {
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  Click("cmdRun");
+  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_EQ(Find<QLabel>("lblClock")->x(), 5640 / 15) << "the clock grows to the right";
+  EXPECT_TRUE(Find("cmdRun")->isEnabled());
+  EXPECT_EQ(form.samples().lstX.ListCount(), 17);
+  EXPECT_EQ(form.samples().lstY.ListCount(), 17);
+  const QPoint landedCart = form.surface().ToPixel({717, 50});
+  EXPECT_EQ(form.surface().image().pixel(landedCart), qRgb(255, 255, 0));
+}
+
+// Clicks reach a run through its event delivery, as they would from a person.
+TEST_F(MainFormRunTest, SaveDuringARunWritesTheLastPictureDrawnAndStopEndsIt) {
+  const Picture firstPicture = form.surface().Image();
+  Find<QScrollBar>("HscSpeed")->setValue(1000);
+  Picture saved;
+  Picture drawn;
+  bool runEnabledDuringRun = true;
+  AfterEventPasses(300, [&] {
+    runEnabledDuringRun = Find("cmdRun")->isEnabled();
+    Click("cmdSave");
+    saved = DecodeGif(SavedPath());
+    drawn = form.surface().Image();
+    Click("cmdStop");
+  });
+  Click("cmdRun");
+  EXPECT_FALSE(runEnabledDuringRun);
+  EXPECT_EQ(saved, drawn);
+  EXPECT_NE(saved, firstPicture);
+  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_TRUE(Find("cmdRun")->isEnabled());
+}
+
+class EndDuringRunTest : public MainFormTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EndDuringRunTest, EndsTheProgramAtOnceWithStatusZero) {
+  Find<QScrollBar>("HscSpeed")->setValue(1000);
+  Picture atEnd;
+  QTimer::singleShot(0, &form, [&] {
+    AfterEventPasses(300, [&] {
+      atEnd = form.surface().Image();
+      if (std::string(GetParam()) == "QUIT") {
+        Click("Command1");
+      } else {
+        form.close();
+      }
+    });
+    Click("cmdRun");
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(form.surface().Image(), atEnd) << "a step was drawn after the end";
+  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.3 s");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndDuringRunTest, ::testing::Values("QUIT", "WindowClosed"));
+
+TEST(SampleTextTest, FollowsTheUsersDecimalSeparator) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  {
+    MainForm form{std::chrono::milliseconds{0}};
+    form.findChild<QScrollBar*>("HscSpeed")->setValue(10);
+    form.findChild<QPushButton*>("cmdRun")->click();
+    const std::string second = form.samples().lstY.List(1);
+    EXPECT_NE(second.find(','), std::string::npos) << second;
+    EXPECT_NEAR(form.samples().Y(1), 55 + 80 - 4.8, 0.01);
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace
+}  // namespace trajectoire::testing

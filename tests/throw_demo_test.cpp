@@ -1,0 +1,139 @@
+#include "throw_demo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recording_surface.h"
+
+namespace trajectoire::testing {
+namespace {
+
+// Stands in for the window: counts the steps and lets a test act at the
+// start of a chosen step, where the window would deliver clicks.
+class FakeControls final : public RunControls {
+ public:
+  std::int16_t SpeedValue() const override { return speed; }
+  void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
+  void ShowClock(const std::string& caption) override { clock.push_back(caption); }
+  void ShowPicture() override { ++pictures; }
+  bool DoEvents() override {
+    EXPECT_FALSE(runEnabled) << "RUN is enabled during a run";
+    if (atStep) atStep(steps);
+    ++steps;
+    return !ending;
+  }
+
+  std::int16_t speed = 100;
+  bool runEnabled = true;
+  bool ending = false;
+  std::vector<std::string> clock;
+  int pictures = 0;
+  int steps = 0;
+  std::function<void(int step)> atStep;
+};
+
+class ThrowDemoTest : public ::testing::Test {
+ protected:
+  void Run() {
+    controls.steps = 0;
+    controls.pictures = 0;
+    controls.clock.clear();
+    demo.cmdRun_Click();
+  }
+
+  FakeControls controls;
+  RecordingSurface surface;
+  SampleLists samples;
+  ThrowDemo demo{controls, surface, samples};
+};
+
+TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
+  Run();
+  EXPECT_EQ(controls.pictures, 1669);
+  EXPECT_TRUE(controls.runEnabled);
+  ASSERT_EQ(controls.clock.size(), 18u);
+  for (int second = 0; second <= 16; ++second) EXPECT_EQ(controls.clock[second], std::to_string(second) + " s");
+  EXPECT_EQ(controls.clock.back(), "16.3 s");
+  ASSERT_EQ(samples.lstX.ListCount(), 17);
+  ASSERT_EQ(samples.lstY.ListCount(), 17);
+  EXPECT_EQ(samples.lstX.List(0), "50");
+  EXPECT_EQ(samples.lstY.List(0), "55");
+  EXPECT_NEAR(samples.X(16), 50 + 40 * 16, 0.05);
+}
+
+TEST_F(ThrowDemoTest, EveryPictureSeesListsOfEqualLengthAndTheFirstAlreadyASample) {
+  std::vector<int> lengths;
+  controls.atStep = [&](int) {
+    EXPECT_EQ(samples.lstX.ListCount(), samples.lstY.ListCount());
+    lengths.push_back(samples.lstX.ListCount());
+  };
+  Run();
+  ASSERT_GT(lengths.size(), 2u);
+  EXPECT_EQ(lengths[0], 0);
+  EXPECT_EQ(lengths[1], 1);
+  const auto trailCircles = std::count_if(surface.calls.begin(), surface.calls.end(), [](const auto& call) {
+    return call.kind == RecordingSurface::Kind::Circle && call.drawStyle == DrawStyle::Dot && call.radius == 10;
+  });
+  EXPECT_EQ(trailCircles, 2 * 17);
+}
+
+struct StopCase {
+  int step;
+  int pictures;
+  const char* clock;
+};
+
+TEST_F(ThrowDemoTest, StopEndsTheRunAfterTheStepItWasDeliveredIn) {
+  const StopCase cases[] = {{0, 1, "0 s"}, {250, 251, "2 s"}, {1000, 1001, "10 s"}, {1668, 1669, "16.3 s"}};
+  for (const StopCase& c : cases) {
+    controls.atStep = [&](int step) {
+      if (step == c.step) demo.cmdStop_Click();
+    };
+    Run();
+    EXPECT_EQ(controls.pictures, c.pictures) << "stop at " << c.step;
+    EXPECT_EQ(controls.clock.back(), c.clock) << "stop at " << c.step;
+    EXPECT_TRUE(controls.runEnabled);
+  }
+}
+
+TEST_F(ThrowDemoTest, StopWhileIdleDoesNotCutTheNextRunShort) {
+  demo.cmdStop_Click();
+  Run();
+  EXPECT_EQ(controls.pictures, 1669);
+}
+
+TEST_F(ThrowDemoTest, MovingTheScrollBarDuringARunChangesNothingInIt) {
+  controls.speed = 10;
+  controls.atStep = [&](int step) {
+    if (step == 3) controls.speed = 1000;
+  };
+  Run();
+  EXPECT_EQ(controls.pictures, 168);
+  EXPECT_EQ(samples.lstX.ListCount(), 17);
+}
+
+TEST_F(ThrowDemoTest, ANewRunStartsWithEmptyLists) {
+  Run();
+  int firstPictureSamples = -1;
+  controls.atStep = [&](int step) {
+    if (step == 1) firstPictureSamples = samples.lstX.ListCount();
+  };
+  Run();
+  EXPECT_EQ(firstPictureSamples, 1);
+  EXPECT_EQ(samples.lstX.ListCount(), 17);
+}
+
+TEST_F(ThrowDemoTest, NothingMoreIsDrawnOnceTheProgramIsEnding) {
+  controls.atStep = [&](int step) {
+    if (step == 40) controls.ending = true;
+  };
+  Run();
+  EXPECT_EQ(controls.pictures, 40);
+  EXPECT_EQ(controls.steps, 41);
+}
+
+}  // namespace
+}  // namespace trajectoire::testing
