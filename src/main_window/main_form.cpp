@@ -24,6 +24,8 @@ constexpr int kDrawingWidth = 757;
 constexpr int kDrawingHeight = 431;
 constexpr UserPoint kUpperLeft{0, 435};
 constexpr UserPoint kLowerRight{761, 0};
+constexpr TwipsBox kFormAsDesigned{0, 0, 11880, 8490};
+constexpr TwipsBox kFrame{120, 120, 11655, 8295};
 
 QFont Bookman(double points, QFont::Weight weight) {
   QFont font(QStringLiteral("Bookman Old Style"));
@@ -61,7 +63,7 @@ MainForm::MainForm(std::chrono::milliseconds stepSlot)
       demo_(*this, surface_, samples_),
       pacer_(stepSlot) {
   setFont(Bookman(18, QFont::DemiBold));
-  Place(this, "MainForm", TwipsBox{0, 0, 11880, 8490});
+  Place(this, "MainForm", kFormAsDesigned);
   CreateControls();
   SetTabOrder();
   Form_Load();
@@ -70,7 +72,7 @@ MainForm::MainForm(std::chrono::milliseconds stepSlot)
 void MainForm::CreateControls() {
   MainFrame = Place(new CaptionFrame(QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
                                   this),
-                    "MainFrame", TwipsBox{120, 120, 11655, 8295});
+                    "MainFrame", kFrame);
   MainFrame->setFont(Bookman(12, QFont::DemiBold));
 
   MainPicture = Place(new PictureBox(surface_.image(), MainFrame), "MainPicture", TwipsBox{120, 240, 11415, 6525});
@@ -114,8 +116,8 @@ void MainForm::SetTabOrder() {
 
 void MainForm::Form_Load() {
   const QRect screenPixels = screen()->geometry();
-  TwipsBox frame = TwipsOf(MainFrame->geometry());
-  TwipsBox window = TwipsOf(geometry());
+  TwipsBox frame = kFrame;
+  TwipsBox window = kFormAsDesigned;
   OpenForm().opf(frame, window, TwipsOf(screenPixels));
   setGeometry(screenPixels.left(), screenPixels.top(), PixelsFromTwips(window.Width), PixelsFromTwips(window.Height));
   MainFrame->move(PixelsFromTwips(frame.Left), PixelsFromTwips(frame.Top));
