@@ -18,7 +18,7 @@ PictureBox::PictureBox(const QImage& image, QWidget* parent) : QFrame(parent), i
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
   QPainter painter(this);
   painter.drawImage(contentsRect().topLeft(), image_);
 }

@@ -12,6 +12,11 @@ class PictureBox final : public QFrame {
  public:
   PictureBox(const QImage& image, QWidget* parent);
 
+  // Shows the image as it now is. Only the inside is repainted: the border
+  // stays as it was, as painting it at every time step would cost a good
+  // part of the step.
+  void ShowImage() { update(contentsRect()); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

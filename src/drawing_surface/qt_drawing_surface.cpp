@@ -10,16 +10,25 @@ namespace {
 
 QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
+QRgb ToQRgb(Colour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
 Colour FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 QRect BoxBetween(QPoint a, QPoint b) {
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
+
+PixelRows RowsOf(QImage& image) {
+  return PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+                   image.height()};
+}
+
 }  // namespace
 
 QtDrawingSurface::QtDrawingSurface(int widthPixels, int heightPixels)
-    : image_(widthPixels, heightPixels, QImage::Format_RGB32) {
+    : image_(widthPixels, heightPixels, QImage::Format_RGB32), dots_(RowsOf(image_)) {
   image_.fill(ToQColor(colours::White));
   painter_.begin(&image_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -52,11 +61,18 @@ void QtDrawingSurface::Cls() {
 }
 
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
-  UseOutline(outline);
-  UseFill();
   const QPoint pixel = ToPixel(centre);
-  const double pixelRadius = radius * std::abs(pixelsPerUnitX_);
-  painter_.drawEllipse(QPointF(pixel), pixelRadius, pixelRadius);
+  // Whole pixels keep the circle on the painter's integer midpoint path.
+  const int pixelRadius = static_cast<int>(std::lround(radius * std::abs(pixelsPerUnitX_)));
+  UseFill();
+  if (drawStyle_ == DrawStyle::Dot) {
+    painter_.setPen(Qt::NoPen);
+    if (fillStyle_ == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
+    dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(outline));
+    return;
+  }
+  painter_.setPen(PenFor(outline));
+  painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
 }
 
 void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
@@ -64,15 +80,23 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
   const QPoint b = ToPixel(to);
   switch (shape) {
     case LineShape::Segment:
-      UseOutline(colour);
-      painter_.drawLine(a, b);
+      if (drawStyle_ == DrawStyle::Dot) {
+        dots_.Segment(ToDot(a), ToDot(b), ToQRgb(colour));
+      } else {
+        painter_.setPen(PenFor(colour));
+        painter_.drawLine(a, b);
+      }
       break;
     case LineShape::Box: {
       const QRect box = BoxBetween(a, b);
       if (fillStyle_ == FillStyle::Solid) painter_.fillRect(box, BrushFor(fillColour_));
-      UseOutline(colour);
-      painter_.setBrush(Qt::NoBrush);
-      painter_.drawRect(box.adjusted(0, 0, -1, -1));
+      if (drawStyle_ == DrawStyle::Dot) {
+        dots_.Box(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(colour));
+      } else {
+        painter_.setPen(PenFor(colour));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(box.adjusted(0, 0, -1, -1));
+      }
       break;
     }
     case LineShape::FilledBox:
@@ -80,8 +104,6 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
       break;
   }
 }
-
-void QtDrawingSurface::UseOutline(Colour colour) { painter_.setPen(PenFor(colour, drawStyle_)); }
 
 void QtDrawingSurface::UseFill() {
   if (fillStyle_ == FillStyle::Solid) {
@@ -91,13 +113,11 @@ void QtDrawingSurface::UseFill() {
   }
 }
 
-const QPen& QtDrawingSurface::PenFor(Colour colour, DrawStyle style) {
-  auto [entry, made] = pens_.try_emplace({colour, style});
+const QPen& QtDrawingSurface::PenFor(Colour colour) {
+  auto [entry, made] = pens_.try_emplace(colour);
   if (made) {
-    QPen& pen = entry->second;
-    pen.setColor(ToQColor(colour));
-    pen.setWidth(0);  // cosmetic: one pixel, whatever the scale
-    if (style == DrawStyle::Dot) pen.setDashPattern({1, 1});
+    entry->second.setColor(ToQColor(colour));
+    entry->second.setWidth(0);  // cosmetic: one pixel, whatever the scale
   }
   return entry->second;
 }

@@ -6,14 +6,16 @@
 #include <QPen>
 #include <QPoint>
 #include <map>
-#include <utility>
 
+#include "dot_plotter.h"
 #include "drawing_surface.h"
 
 namespace trajectoire {
 
 // The drawing surface painted with Qt into a persistent QImage, without
 // antialiasing, so that every pixel has one of the colours it was given.
+// Dotted outlines are plotted straight into the image: the scene is redrawn
+// at every time step and the painter's dashes cost many times more.
 class QtDrawingSurface final : public DrawingSurface {
  public:
   QtDrawingSurface(int widthPixels, int heightPixels);
@@ -38,13 +40,13 @@ class QtDrawingSurface final : public DrawingSurface {
 
  private:
   int ToPixelIndex(double device, int extent) const;
-  void UseOutline(Colour colour);
   void UseFill();
-  const QPen& PenFor(Colour colour, DrawStyle style);
+  const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
 
   QImage image_;
   QPainter painter_;
+  DotPlotter dots_;
   double originX_ = 0;
   double originY_ = 0;
   double pixelsPerUnitX_ = 1;
@@ -53,7 +55,7 @@ class QtDrawingSurface final : public DrawingSurface {
   FillStyle fillStyle_ = FillStyle::Solid;
   DrawStyle drawStyle_ = DrawStyle::Solid;
   // Pens and brushes are made once per colour: the scene is redrawn every time step.
-  std::map<std::pair<Colour, DrawStyle>, QPen> pens_;
+  std::map<Colour, QPen> pens_;
   std::map<Colour, QBrush> brushes_;
 };
 

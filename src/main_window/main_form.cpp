@@ -161,7 +161,7 @@ void MainForm::ShowClock(const std::string& caption) {
   lblClock->adjustSize();
 }
 
-void MainForm::ShowPicture() { MainPicture->update(); }
+void MainForm::ShowPicture() { MainPicture->ShowImage(); }
 
 bool MainForm::DoEvents() {
   pacer_.DeliverEventsUntilDue();

@@ -1,0 +1,100 @@
+#include "dot_plotter.h"
+
+#include <cstdlib>
+
+namespace trajectoire {
+namespace {
+
+// How an eighth of the circle, from straight up towards the upper right,
+// maps onto each eighth in clockwise order (rows grow downwards). Every other
+// eighth runs backwards, so that each starts where the one before it ends.
+struct Eighth {
+  bool swap;
+  int signX;
+  int signY;
+  bool backwards;
+};
+
+constexpr Eighth kEighths[] = {
+    {false, +1, -1, false}, {true, +1, -1, true}, {true, +1, +1, false}, {false, +1, +1, true},
+    {false, -1, +1, false}, {true, -1, +1, true}, {true, -1, -1, false}, {false, -1, -1, true},
+};
+
+}  // namespace
+
+void DotPlotter::Start(std::uint32_t value) {
+  value_ = value;
+  on_ = true;
+}
+
+void DotPlotter::Step(int x, int y) {
+  if (on_ && x >= 0 && y >= 0 && x < rows_.width && y < rows_.height) rows_.first[y * rows_.stride + x] = value_;
+  on_ = !on_;
+}
+
+// Bresenham's line, walked from `from` to `to`.
+void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) {
+  Start(value);
+  const int dx = std::abs(to.x - from.x);
+  const int dy = -std::abs(to.y - from.y);
+  const int stepX = from.x < to.x ? 1 : -1;
+  const int stepY = from.y < to.y ? 1 : -1;
+  int error = dx + dy;
+  for (Pixel at = from;;) {
+    Step(at.x, at.y);
+    if (at.x == to.x && at.y == to.y) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      at.x += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      at.y += stepY;
+    }
+  }
+}
+
+void DotPlotter::Box(Pixel topLeft, Pixel bottomRight, std::uint32_t value) {
+  if (topLeft.x == bottomRight.x || topLeft.y == bottomRight.y) {
+    Segment(topLeft, bottomRight, value);
+    return;
+  }
+  Start(value);
+  for (int x = topLeft.x; x < bottomRight.x; ++x) Step(x, topLeft.y);
+  for (int y = topLeft.y; y < bottomRight.y; ++y) Step(bottomRight.x, y);
+  for (int x = bottomRight.x; x > topLeft.x; --x) Step(x, bottomRight.y);
+  for (int y = bottomRight.y; y > topLeft.y; --y) Step(topLeft.x, y);
+}
+
+void DotPlotter::Circle(Pixel centre, int radius, std::uint32_t value) {
+  if (radius < 0) return;
+  octant_.clear();
+  for (int x = 0, y = radius, decision = 1 - radius; x <= y; ++x) {
+    octant_.push_back({x, y});
+    if (decision < 0) {
+      decision += 2 * x + 3;
+    } else {
+      decision += 2 * (x - y) + 5;
+      --y;
+    }
+  }
+  const int count = static_cast<int>(octant_.size());
+  // Where two eighths meet they share a pixel, which is walked once: a
+  // backwards eighth leaves out the axis pixel it ends on, and the diagonal
+  // pixel it starts on when the octant reached it.
+  const int diagonal = octant_.back().x == octant_.back().y ? 1 : 0;
+  Start(value);
+  for (const Eighth& eighth : kEighths) {
+    const int first = eighth.backwards ? diagonal : 0;
+    const int end = eighth.backwards ? count - 1 : count;
+    for (int j = first; j < end; ++j) {
+      const Pixel p = octant_[eighth.backwards ? count - 1 - j : j];
+      const int along = eighth.swap ? p.y : p.x;
+      const int across = eighth.swap ? p.x : p.y;
+      Step(centre.x + eighth.signX * along, centre.y + eighth.signY * across);
+    }
+  }
+}
+
+}  // namespace trajectoire

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace trajectoire {
+
+// 32-bit pixels, row after row, written to directly.
+struct PixelRows {
+  std::uint32_t* first;   // the top left pixel
+  std::ptrdiff_t stride;  // pixels from the start of one row to the start of the next
+  int width;
+  int height;
+};
+
+struct Pixel {
+  int x;
+  int y;
+};
+
+// Plots dotted outlines straight into pixel rows: along each outline, in the
+// order it is drawn, one pixel takes the colour and the next is left as it
+// was, starting with the first. Pixels off the rows are skipped, not the
+// dots, so a clipped outline keeps its pattern.
+class DotPlotter {
+ public:
+  explicit DotPlotter(PixelRows rows) : rows_(rows) {}
+
+  // Every pixel of the straight line between the two, both ends included.
+  void Segment(Pixel from, Pixel to, std::uint32_t value);
+  // The edges of the box with these corners, clockwise from the top left.
+  void Box(Pixel topLeft, Pixel bottomRight, std::uint32_t value);
+  // The midpoint circle, clockwise from the top.
+  void Circle(Pixel centre, int radius, std::uint32_t value);
+
+ private:
+  void Start(std::uint32_t value);
+  void Step(int x, int y);
+
+  PixelRows rows_;
+  std::uint32_t value_ = 0;
+  bool on_ = true;
+  // One eighth of the circle being drawn, kept to walk the other eighths
+  // from either end; it grows to the largest radius and stays.
+  std::vector<Pixel> octant_;
+};
+
+}  // namespace trajectoire
