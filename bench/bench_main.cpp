@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "figure_reporter.h"
+
+namespace trajectoire::bench {
+namespace {
+
+// A figure of this run and, unless it is only there to compare with, the goal it is held to.
+struct Figure {
+  const char* name;
+  std::function<std::optional<double>(const FigureReporter&)> measure;
+  const char* goal;
+  std::function<bool(double)> met;
+};
+
+std::optional<double> Ratio(std::optional<double> numerator, std::optional<double> denominator) {
+  if (!numerator || !denominator) return std::nullopt;
+  return *numerator / *denominator;
+}
+
+const Figure kFigures[] = {
+    {"DrawScene, no samples / Cls",
+     [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/empty"), r.CpuSeconds("BM_Cls")); }, "",
+     nullptr},
+    {"DrawScene, 17 samples / Cls",
+     [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/landing"), r.CpuSeconds("BM_Cls")); },
+     "<= 4", [](double ratio) { return ratio <= 4; }},
+    {"unpaced run at 1000, steps per second",
+     [](const FigureReporter& r) { return r.Counter("BM_UnpacedRun", "steps_per_s"); }, ">= 5000",
+     [](double rate) { return rate >= 5000; }},
+    {"paced run at 100, wall-clock seconds", [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "wall_s"); },
+     "16.69 +- 2%", [](double seconds) { return std::abs(seconds - 16.69) <= 0.02 * 16.69; }},
+    {"paced run at 100, % of one core",
+     [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "cpu_per_wall_%"); }, "< 5",
+     [](double percent) { return percent < 5; }},
+    {"resident growth over 10 runs, MiB",
+     [](const FigureReporter& r) { return r.Counter("BM_ResidentAfterRuns", "growth_MiB"); }, "<= 1",
+     [](double growth) { return growth <= 1; }},
+};
+
+// A figure whose benchmarks were filtered out is left out.
+void PrintFigures(const FigureReporter& reporter) {
+  std::printf("\n%-40s %12s  %-12s\n", "Figure", "value", "goal");
+  for (const Figure& figure : kFigures) {
+    if (const auto value = figure.measure(reporter)) {
+      const char* verdict = !figure.met ? "" : figure.met(*value) ? "met" : "MISSED";
+      std::printf("%-40s %12.3f  %-12s %s\n", figure.name, *value, figure.goal, verdict);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trajectoire::bench
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication application(argc, argv);
+  trajectoire::bench::FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  trajectoire::bench::PrintFigures(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
+
+#include "main_form.h"
+#include "throw_motion.h"
+
+namespace trajectoire::bench {
+namespace {
+
+using std::chrono::milliseconds;
+using WallClock = std::chrono::steady_clock;
+
+// The window as the program shows it, driven through its own controls.
+class Window {
+ public:
+  explicit Window(milliseconds stepSlot) : form_(stepSlot) { form_.show(); }
+
+  void SetSpeed(int stepsPerSecond) { form_.findChild<QScrollBar*>(QStringLiteral("HscSpeed"))->setValue(stepsPerSecond); }
+  // Returns once the run has landed.
+  void Run() { form_.findChild<QAbstractButton*>(QStringLiteral("cmdRun"))->click(); }
+  int Samples() const { return form_.samples().lstX.ListCount(); }
+
+ private:
+  MainForm form_;
+};
+
+// How many steps a whole run takes, each with its event pump and redraw.
+int StepsOfRun(std::int16_t stepsPerSecond) {
+  ThrowMotion motion(static_cast<float>(1.0 / stepsPerSecond), stepsPerSecond);
+  while (!ThrowMotion::Landed(motion.Current())) motion.Advance();
+  return motion.StepCount() + 1;
+}
+
+double ProcessCpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double ResidentMiB() {
+  long pages = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0);
+}
+
+double SecondsSince(WallClock::time_point start) {
+  return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+void BM_UnpacedRun(benchmark::State& state) {
+  const auto speed = static_cast<std::int16_t>(state.range(0));
+  const int steps = StepsOfRun(speed);
+  Window window(milliseconds{0});
+  window.SetSpeed(speed);
+  for (auto _ : state) {
+    const auto start = WallClock::now();
+    window.Run();
+    state.counters["steps"] = steps;
+    state.counters["steps_per_s"] = steps / SecondsSince(start);
+  }
+  if (window.Samples() != 17) state.SkipWithError("the run did not land");
+}
+BENCHMARK(BM_UnpacedRun)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The pace holds when the run lasts its steps' slots; the event loop sleeps in between.
+void BM_PacedRun(benchmark::State& state) {
+  Window window(MainForm::kStepSlot);
+  for (auto _ : state) {
+    const auto start = WallClock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    window.Run();
+    const double wall = SecondsSince(start);
+    state.counters["wall_s"] = wall;
+    state.counters["cpu_per_wall_%"] = 100 * (ProcessCpuSeconds() - cpuStart) / wall;
+  }
+  if (window.Samples() != 17) state.SkipWithError("the run did not land");
+}
+BENCHMARK(BM_PacedRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Whatever a run keeps for good is there after the first; what is still
+// growing after ten is kept step by step or run by run.
+void BM_ResidentAfterRuns(benchmark::State& state) {
+  Window window(milliseconds{0});
+  window.SetSpeed(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    window.Run();
+    const double afterFirst = ResidentMiB();
+    for (int run = 2; run <= 10; ++run) window.Run();
+    const double afterTenth = ResidentMiB();
+    state.counters["rss_first_MiB"] = afterFirst;
+    state.counters["rss_tenth_MiB"] = afterTenth;
+    state.counters["growth_MiB"] = afterTenth - afterFirst;
+  }
+}
+BENCHMARK(BM_ResidentAfterRuns)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace trajectoire::bench
