@@ -48,7 +48,8 @@ void BM_DrawScene(benchmark::State& state, bool withSamples) {
   if (!withSamples) landing.samples.Clear();
   state.counters["samples"] = landing.samples.lstX.ListCount();
   for (auto _ : state) {
-    DrawScene(surface, landing.samples, landing.step.xCart, ThrowMotion::yStart, landing.step.xBall, landing.step.yBall);
+    DrawScene(surface, landing.samples, landing.step.xCart, ThrowMotion::yStart, landing.step.xBall,
+              landing.step.yBall);
     benchmark::DoNotOptimize(surface.image().constBits());
   }
 }

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QScrollBar>
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <unistd.h>
 
 #include "main_form.h"
 #include "throw_motion.h"
@@ -21,7 +21,9 @@ class Window {
  public:
   explicit Window(milliseconds stepSlot) : form_(stepSlot) { form_.show(); }
 
-  void SetSpeed(int stepsPerSecond) { form_.findChild<QScrollBar*>(QStringLiteral("HscSpeed"))->setValue(stepsPerSecond); }
+  void SetSpeed(int stepsPerSecond) {
+    form_.findChild<QScrollBar*>(QStringLiteral("HscSpeed"))->setValue(stepsPerSecond);
+  }
   // Returns once the run has landed.
   void Run() { form_.findChild<QAbstractButton*>(QStringLiteral("cmdRun"))->click(); }
   int Samples() const { return form_.samples().lstX.ListCount(); }

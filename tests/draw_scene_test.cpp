@@ -88,7 +88,8 @@ TEST_F(SurfaceTest, TrailShowsInItsColoursAndTheTicksOnTheGround) {
   // The tick is dotted like the rest of the trail: every other pixel from the ground up to 5 units.
   const int column = surface.ToPixel({90, 0}).x();
   int black = 0;
-  for (int y = surface.ToPixel({0, 35}).y(); y < surface.ToPixel({0, 30}).y(); ++y) black += AtPixel(column, y) == colours::Black;
+  for (int y = surface.ToPixel({0, 35}).y(); y < surface.ToPixel({0, 30}).y(); ++y)
+    black += AtPixel(column, y) == colours::Black;
   EXPECT_GE(black, 2);
   EXPECT_EQ(At({90, 37}), colours::White);
 }

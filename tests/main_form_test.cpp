@@ -45,12 +45,9 @@ struct ControlCase {
 
 TEST_F(MainFormTest, EveryControlSitsWhereTheLayoutPutsIt) {
   const ControlCase controls[] = {
-      {"MainPicture", {120, 240, 11415, 6525}, nullptr},
-      {"cmdRun", {240, 7200, 1455, 495}, "RUN"},
-      {"cmdStop", {240, 7680, 1455, 495}, "STOP"},
-      {"Command1", {10080, 7680, 1455, 495}, "QUIT"},
-      {"HscSpeed", {2640, 7920, 5895, 255}, nullptr},
-      {"cmdSave", {10080, 7200, 1455, 495}, "SAVE"},
+      {"MainPicture", {120, 240, 11415, 6525}, nullptr}, {"cmdRun", {240, 7200, 1455, 495}, "RUN"},
+      {"cmdStop", {240, 7680, 1455, 495}, "STOP"},       {"Command1", {10080, 7680, 1455, 495}, "QUIT"},
+      {"HscSpeed", {2640, 7920, 5895, 255}, nullptr},    {"cmdSave", {10080, 7200, 1455, 495}, "SAVE"},
       {"lblClock", {5640, 6960, 90, 330}, ""},
   };
   for (const ControlCase& c : controls) {

@@ -14,9 +14,9 @@ struct ScreenCase {
 
 TEST(OpenFormTest, FillsTheScreenAndPlacesTheFrameCentredAcrossAThirdDown) {
   const ScreenCase cases[] = {
-      {15360, 11520, 1852.5f, 1075},    // 1024 x 768
-      {28800, 16200, 8572.5f, 2635},    // 1920 x 1080
-      {9600, 7200, -1027.5f, -365},     // 640 x 480, smaller than the frame
+      {15360, 11520, 1852.5f, 1075},  // 1024 x 768
+      {28800, 16200, 8572.5f, 2635},  // 1920 x 1080
+      {9600, 7200, -1027.5f, -365},   // 640 x 480, smaller than the frame
   };
   for (const ScreenCase& c : cases) {
     TwipsBox frame{120, 120, 11655, 8295};

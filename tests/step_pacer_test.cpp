@@ -5,8 +5,8 @@
 namespace trajectoire::testing {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::microseconds;
+using std::chrono::milliseconds;
 
 struct PaceCase {
   const char* what;

@@ -43,11 +43,16 @@ std::vector<Gust> MakeStorm(std::uint32_t seed) {
 
 const char* NameOf(Kind kind) {
   switch (kind) {
-    case Kind::Run: return "RUN";
-    case Kind::Stop: return "STOP";
-    case Kind::Save: return "SAVE";
-    case Kind::Scroll: return "scroll";
-    case Kind::Repaint: return "repaint";
+    case Kind::Run:
+      return "RUN";
+    case Kind::Stop:
+      return "STOP";
+    case Kind::Save:
+      return "SAVE";
+    case Kind::Scroll:
+      return "scroll";
+    case Kind::Repaint:
+      return "repaint";
   }
   return "?";
 }
@@ -124,16 +129,23 @@ class StormTest : public SaveTest {
   }
 
   void MoveScrollBar(int variant) {
-    static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
     QKeyEvent press(QEvent::KeyPress, kKeys[variant], Qt::NoModifier);
     QApplication::sendEvent(Find("HscSpeed"), &press);
   }
 
   void RequestRepaint(int variant) {
     switch (variant % 3) {
-      case 0: form.update(); break;
-      case 1: form.repaint(); break;
-      case 2: Find("MainPicture")->repaint(); break;
+      case 0:
+        form.update();
+        break;
+      case 1:
+        form.repaint();
+        break;
+      case 2:
+        Find("MainPicture")->repaint();
+        break;
     }
   }
 

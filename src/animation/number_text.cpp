@@ -21,7 +21,8 @@ NumberText::NumberText(std::string decimalSeparator) : decimalSeparator_(std::mo
 
 std::string NumberText::FromSingle(float value) const {
   char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, kSignificantDigits);
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, kSignificantDigits);
   return Replace(std::string(digits, written.ptr), ".", decimalSeparator_);
 }
 

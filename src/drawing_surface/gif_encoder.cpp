@@ -57,7 +57,8 @@ int AppendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
 void Check(int result, GifFileType* gif, const char* what) {
   if (result != GIF_OK) {
     const char* reason = GifErrorString(gif->Error);
-    throw std::runtime_error(std::string("GIF encoding failed at ") + what + ": " + (reason ? reason : "unknown error"));
+    throw std::runtime_error(std::string("GIF encoding failed at ") + what + ": " +
+                             (reason ? reason : "unknown error"));
   }
 }
 

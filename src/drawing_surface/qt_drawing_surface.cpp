@@ -15,7 +15,8 @@ QRgb ToQRgb(Colour colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(
 Colour FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 QRect BoxBetween(QPoint a, QPoint b) {
-  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
@@ -56,9 +57,7 @@ QPoint QtDrawingSurface::ToPixel(UserPoint point) const {
                 ToPixelIndex((point.y - originY_) * pixelsPerUnitY_, image_.height()));
 }
 
-void QtDrawingSurface::Cls() {
-  painter_.fillRect(image_.rect(), BrushFor(colours::White));
-}
+void QtDrawingSurface::Cls() { painter_.fillRect(image_.rect(), BrushFor(colours::White)); }
 
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
   const QPoint pixel = ToPixel(centre);

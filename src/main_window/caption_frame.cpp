@@ -27,7 +27,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
   painter.drawRect(edge.translated(1, 1));
 
   const int captionWidth = metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding;
-  painter.fillRect(QRect(kCaptionIndent, 0, captionWidth, baseline + metrics.descent()), palette().color(QPalette::Window));
+  painter.fillRect(QRect(kCaptionIndent, 0, captionWidth, baseline + metrics.descent()),
+                   palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(kCaptionIndent + kCaptionPadding, baseline, caption_);
 }

@@ -70,9 +70,9 @@ MainForm::MainForm(std::chrono::milliseconds stepSlot)
 }
 
 void MainForm::CreateControls() {
-  MainFrame = Place(new CaptionFrame(QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
-                                  this),
-                    "MainFrame", kFrame);
+  MainFrame = Place(
+      new CaptionFrame(QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme"), this),
+      "MainFrame", kFrame);
   MainFrame->setFont(Bookman(12, QFont::DemiBold));
 
   MainPicture = Place(new PictureBox(surface_.image(), MainFrame), "MainPicture", TwipsBox{120, 240, 11415, 6525});
@@ -88,7 +88,8 @@ void MainForm::CreateControls() {
   HscSpeed->setValue(100);
   HscSpeed->setFocusPolicy(Qt::StrongFocus);
 
-  Label1 = Place(new QLabel(QStringLiteral("mouvement au ralenti"), MainFrame), "Label1", TwipsBox{6240, 7560, 2235, 270});
+  Label1 =
+      Place(new QLabel(QStringLiteral("mouvement au ralenti"), MainFrame), "Label1", TwipsBox{6240, 7560, 2235, 270});
   Label1->setFont(Bookman(9.75, QFont::Light));
   Label1->adjustSize();
 
@@ -144,9 +145,10 @@ void MainForm::cmdSave_Click() {
 
 // The program goes on after a failed save: the picture is still on screen and can be saved again.
 void MainForm::ShowSaveError(const QString& reason) {
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                              QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(kPictureFileName, reason),
-                              QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
+                      QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(kPictureFileName, reason),
+                      QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
