@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "draw_scene.h"
+#include "picture_area.h"
 #include "qt_drawing_surface.h"
 #include "throw_motion.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 // The window's drawing area with the user coordinates the window gives it.
 struct WindowSurface {
-  WindowSurface() { surface.Scale({0, 435}, {761, 0}); }
-  QtDrawingSurface surface{757, 431};
+  WindowSurface() { surface.Scale(kUpperLeft, kLowerRight); }
+  QtDrawingSurface surface{kDrawingWidth, kDrawingHeight};
 };
 
 // The samples and positions of the last step of a run at 100 steps per

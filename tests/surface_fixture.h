@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_area.h"
 #include "qt_drawing_surface.h"
 
 namespace trajectoire::testing {
@@ -9,7 +10,7 @@ namespace trajectoire::testing {
 // The picture box's drawing area with the user coordinates the window gives it.
 class SurfaceTest : public ::testing::Test {
  protected:
-  SurfaceTest() : surface(757, 431) { surface.Scale({0, 435}, {761, 0}); }
+  SurfaceTest() : surface(kDrawingWidth, kDrawingHeight) { surface.Scale(kUpperLeft, kLowerRight); }
 
   Colour At(UserPoint point) const {
     const QPoint pixel = surface.ToPixel(point);

@@ -1,5 +1,7 @@
 #include "draw_scene.h"
 
+#include "picture_area.h"
+
 namespace trajectoire {
 namespace {
 
@@ -9,7 +11,6 @@ UserPoint At(double x, double y) { return UserPoint{static_cast<float>(x), stati
 constexpr float kWheelRadius = 8;
 constexpr float kHubRadius = 4;
 constexpr float kTrailRadius = 10;
-constexpr double kPictureWidth = 761;
 
 void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groundY) {
   const int count = samples.lstX.ListCount();
@@ -52,7 +53,7 @@ void DrawScene(DrawingSurface& surface, const SampleLists& samples, float xCart,
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Yellow, LineShape::FilledBox);
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Black, LineShape::Box);
 
-  surface.Line(At(0, groundY), At(kPictureWidth, groundY), colours::Black);
+  surface.Line(At(kUpperLeft.x, groundY), At(kLowerRight.x, groundY), colours::Black);
 
   surface.SetFillStyle(FillStyle::Transparent);
   surface.Circle(At(xStart, yBall), BallRadius, colours::Red);

@@ -13,17 +13,13 @@
 #include "caption_frame.h"
 #include "draw_scene.h"
 #include "open_form.h"
+#include "picture_area.h"
 #include "picture_box.h"
 #include "save_picture.h"
 
 namespace trajectoire {
 namespace {
 
-// The picture box is 761 x 435 pixels outside; its 2-pixel border leaves this much to draw on.
-constexpr int kDrawingWidth = 757;
-constexpr int kDrawingHeight = 431;
-constexpr UserPoint kUpperLeft{0, 435};
-constexpr UserPoint kLowerRight{761, 0};
 constexpr TwipsBox kFormAsDesigned{0, 0, 11880, 8490};
 constexpr TwipsBox kFrame{120, 120, 11655, 8295};
 
