@@ -18,7 +18,7 @@ using MainFormRunTest = SaveTest;
 TEST_F(MainFormRunTest, RunPlaysTheThrowToTheEndAndLeavesTheTrail) {
   Find<QScrollBar>("HscSpeed")->setValue(10);
   Click("cmdRun");
-  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s");
   EXPECT_EQ(Find<QLabel>("lblClock")->x(), 5640 / 15) << "the clock grows to the right";
   EXPECT_TRUE(Find("cmdRun")->isEnabled());
   EXPECT_EQ(form.samples().lstX.ListCount(), 17);
@@ -45,7 +45,7 @@ TEST_F(MainFormRunTest, SaveDuringARunWritesTheLastPictureDrawnAndStopEndsIt) {
   EXPECT_FALSE(runEnabledDuringRun);
   EXPECT_EQ(saved, drawn);
   EXPECT_NE(saved, firstPicture);
-  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.7 s");
   EXPECT_TRUE(Find("cmdRun")->isEnabled());
 }
 
@@ -67,7 +67,7 @@ TEST_P(EndDuringRunTest, EndsTheProgramAtOnceWithStatusZero) {
   });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(form.surface().Image(), atEnd) << "a step was drawn after the end";
-  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_NE(Find<QLabel>("lblClock")->text(), "16.7 s");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndDuringRunTest, ::testing::Values("QUIT", "WindowClosed"));

@@ -136,8 +136,9 @@ TEST_F(SaveTest, ShowsWhyItCannotWriteAndGoesOn) {
   Click("cmdSave");
   const QMessageBox* error = VisibleError();
   ASSERT_NE(error, nullptr);
-  EXPECT_TRUE(error->text().contains("Trajectoire.gif"));
-  EXPECT_TRUE(error->text().contains("directory")) << error->text().toStdString();
+  EXPECT_TRUE(error->text().contains("\"" + directory.filePath("Trajectoire.gif") + "\""))
+      << "the full path: " << error->text().toStdString();
+  EXPECT_TRUE(error->text().contains("Is a directory")) << error->text().toStdString();
   EXPECT_TRUE(QDir(directory.filePath("Trajectoire.gif/keep")).exists());
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList());
   EXPECT_TRUE(form.isEnabled());

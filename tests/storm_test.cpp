@@ -174,7 +174,7 @@ TEST_F(StormTest, RandomInputsNeverBreakTheRunRules) {
   EXPECT_EQ(runsGoingOn, 0);
   Find<QScrollBar>("HscSpeed")->setValue(100);
   Deliver({Kind::Run, 0, 0});
-  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.3 s");
+  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s");
   EXPECT_EQ(form.samples().lstX.ListCount(), 17);
   ExpectConsistent();
   MouseClick("cmdSave");

@@ -56,12 +56,31 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_TRUE(controls.runEnabled);
   ASSERT_EQ(controls.clock.size(), 18u);
   for (int second = 0; second <= 16; ++second) EXPECT_EQ(controls.clock[second], std::to_string(second) + " s");
-  EXPECT_EQ(controls.clock.back(), "16.3 s");
+  EXPECT_EQ(controls.clock.back(), "16.7 s");
   ASSERT_EQ(samples.lstX.ListCount(), 17);
   ASSERT_EQ(samples.lstY.ListCount(), 17);
   EXPECT_EQ(samples.lstX.List(0), "50");
   EXPECT_EQ(samples.lstY.List(0), "55");
   EXPECT_NEAR(samples.X(16), 50 + 40 * 16, 0.05);
+}
+
+struct LandingCase {
+  std::int16_t speed;
+  const char* decimalSeparator;
+  const char* clock;
+};
+
+// The ball is back at the cart's height at t = 16 2/3 s, which the clock
+// shows to a tenth of a second whatever the step, in the user's own writing.
+TEST_F(ThrowDemoTest, AtLandingTheClockShowsTheFlightTime) {
+  const LandingCase cases[] = {{10, ".", "16.7 s"}, {100, ".", "16.7 s"}, {1000, ".", "16.7 s"}, {100, ",", "16,7 s"}};
+  for (const LandingCase& c : cases) {
+    samples.numbers = NumberText(c.decimalSeparator);
+    controls.speed = c.speed;
+    Run();
+    EXPECT_EQ(controls.clock.back(), c.clock) << "at " << c.speed << " steps a second";
+    EXPECT_EQ(controls.clock[controls.clock.size() - 2], "16 s") << "at " << c.speed << " steps a second";
+  }
 }
 
 TEST_F(ThrowDemoTest, EveryPictureSeesListsOfEqualLengthAndTheFirstAlreadyASample) {
@@ -87,7 +106,7 @@ struct StopCase {
 };
 
 TEST_F(ThrowDemoTest, StopEndsTheRunAfterTheStepItWasDeliveredIn) {
-  const StopCase cases[] = {{0, 1, "0 s"}, {250, 251, "2 s"}, {1000, 1001, "10 s"}, {1668, 1669, "16.3 s"}};
+  const StopCase cases[] = {{0, 1, "0 s"}, {250, 251, "2 s"}, {1000, 1001, "10 s"}, {1668, 1669, "16.7 s"}};
   for (const StopCase& c : cases) {
     controls.atStep = [&](int step) {
       if (step == c.step) demo.cmdStop_Click();

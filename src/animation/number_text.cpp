@@ -26,6 +26,12 @@ std::string NumberText::FromSingle(float value) const {
   return Replace(std::string(digits, written.ptr), ".", decimalSeparator_);
 }
 
+std::string NumberText::FixedPoint(float value, int decimals) const {
+  char digits[64];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  return Replace(std::string(digits, written.ptr), ".", decimalSeparator_);
+}
+
 float NumberText::ToSingle(const std::string& text) const {
   const std::string plain = Replace(text, decimalSeparator_, ".");
   float value = 0;

@@ -12,6 +12,8 @@ class NumberText {
   explicit NumberText(std::string decimalSeparator);
 
   std::string FromSingle(float value) const;
+  // The value rounded to `decimals` places, all of them written.
+  std::string FixedPoint(float value, int decimals) const;
   float ToSingle(const std::string& text) const;
 
  private:

@@ -36,7 +36,8 @@ void ThrowDemo::Animate() {
     controls_.ShowPicture();
     motion.Advance();
     if (ThrowMotion::Landed(step)) {
-      controls_.ShowClock(kLandingClock);
+      // The flight time, to a tenth of a second: the step's own time, not a whole second.
+      controls_.ShowClock(samples_.numbers.FixedPoint(step.t, 1) + " s");
       return;
     }
     if (StopFlag) return;

@@ -11,9 +11,6 @@ namespace trajectoire {
 // once per simulated second and redrawing the whole scene at every step.
 class ThrowDemo {
  public:
-  // The text the clock shows when the ball has landed.
-  static inline const std::string kLandingClock = "16.3 s";
-
   ThrowDemo(RunControls& controls, DrawingSurface& surface, SampleLists& samples);
 
   void cmdRun_Click();

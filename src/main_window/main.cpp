@@ -1,9 +1,21 @@
 #include <QApplication>
+#include <memory>
 
+#include "display_guard.h"
 #include "main_form.h"
 
+namespace {
+
+// Without a display the program says so in one line and ends with status 1.
+std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char* argv[]) {
+  const trajectoire::DisplayGuard guard;
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  const auto application = ConnectToDisplay(argc, argv);
   trajectoire::MainForm form;
   form.show();
   return QApplication::exec();

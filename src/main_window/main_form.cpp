@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLocale>
@@ -15,7 +16,8 @@
 #include "open_form.h"
 #include "picture_area.h"
 #include "picture_box.h"
-#include "save_picture.h"
+#include "picture_files/atomic_file.h"
+#include "picture_files/save_picture.h"
 
 namespace trajectoire {
 namespace {
@@ -136,15 +138,17 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 void MainForm::cmdSave_Click() {
-  if (const auto reason = SavePicture(surface_.Image(), kPictureFileName)) ShowSaveError(*reason);
+  const std::string path = QFile::encodeName(kPictureFileName).toStdString();
+  if (const auto reason = SavePicture(surface_.Image(), path)) {
+    ShowSaveError(QFile::decodeName(FullPath(path).c_str()), QString::fromStdString(*reason));
+  }
 }
 
 // The program goes on after a failed save: the picture is still on screen and can be saved again.
-void MainForm::ShowSaveError(const QString& reason) {
-  auto* box =
-      new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                      QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(kPictureFileName, reason),
-                      QMessageBox::Ok, this);
+void MainForm::ShowSaveError(const QString& path, const QString& reason) {
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
+                              QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(path, reason),
+                              QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -42,7 +42,7 @@ class MainForm final : public QWidget, private RunControls {
   void Form_Load();
   void Command1_Click();
   void cmdSave_Click();
-  void ShowSaveError(const QString& reason);
+  void ShowSaveError(const QString& path, const QString& reason);
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;

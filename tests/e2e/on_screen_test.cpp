@@ -7,6 +7,7 @@
 // screenshot of the window at its end, the one shown in the README.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QImage>
 #include <QPushButton>
@@ -16,8 +17,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -176,6 +180,8 @@ class OnScreen : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(workDir.isValid());
     FirstPicture();  // drawn before the clock of any wait starts
+    PrepareWorkDir();
+    if (IsSkipped() || HasFatalFailure()) return;
     display = std::make_unique<VirtualDisplay>(kScreen);
     program = std::make_unique<ChildProcess>(
         Launch{{TRAJECTOIRE_PROGRAM}, display->ClientEnvironment(), workDir.path().toStdString()});
@@ -190,6 +196,9 @@ class OnScreen : public ::testing::Test {
       return !firstPictureAt.empty();
     });
   }
+
+  // Runs before the program starts in the working directory.
+  virtual void PrepareWorkDir() {}
 
   // Polls `done` until it holds; throws, and so fails the test, when it
   // does not within `limit` or when the program has ended meanwhile.
@@ -240,6 +249,32 @@ class OnScreen : public ::testing::Test {
     Click(ScreenLayout::kSave);
     WaitFor("Trajectoire.gif", [&] { return std::filesystem::is_regular_file(saved); });
     return testing::DecodeGif(saved.string());
+  }
+
+  // Waits for the dialog that says why a "SAVE" failed, over the window.
+  WindowId ErrorDialog() {
+    std::vector<WindowId> shown;
+    WaitFor("the error dialog", [&] {
+      shown = display->VisibleWindowsOf(program->pid());
+      return shown.size() > 1;
+    });
+    EXPECT_EQ(shown.size(), 2u);
+    const WindowId dialog = shown[0] == window ? shown[1] : shown[0];
+    EXPECT_EQ(display->Name(dialog), "Trajectoire");
+    EXPECT_TRUE(layout.Frame().contains(display->Geometry(dialog))) << "over the window";
+    return dialog;
+  }
+
+  void CloseDialog(WindowId dialog) {
+    display->PressKey(dialog, "Return");
+    WaitFor("the dialog to close", [&] { return display->VisibleWindowsOf(program->pid()).size() == 1; });
+  }
+
+  void QuitAndExpectStatusZero() {
+    Click(ScreenLayout::kQuit);
+    const std::optional<int> status = program->WaitForExit(kWaitLimit);
+    ASSERT_TRUE(status.has_value()) << "QUIT did not end the program";
+    EXPECT_EQ(*status, 0);
   }
 
   std::filesystem::path SavedPath() const {
@@ -352,26 +387,65 @@ TEST_F(OnScreen, SaveThatCannotWriteShowsWhyAndTheProgramGoesOn) {
   std::filesystem::create_directories(blocked / "keep");
 
   Click(ScreenLayout::kSave);
-  std::vector<WindowId> shown;
-  WaitFor("the error dialog", [&] {
-    shown = display->VisibleWindowsOf(program->pid());
-    return shown.size() > 1;
-  });
-  ASSERT_EQ(shown.size(), 2u);
-  const WindowId dialog = shown[0] == window ? shown[1] : shown[0];
-  EXPECT_EQ(display->Name(dialog), "Trajectoire");
-  EXPECT_TRUE(layout.Frame().contains(display->Geometry(dialog))) << "over the window";
+  const WindowId dialog = ErrorDialog();
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "keep"));
 
-  display->PressKey(dialog, "Return");
-  WaitFor("the dialog to close", [&] { return display->VisibleWindowsOf(program->pid()).size() == 1; });
+  CloseDialog(dialog);
   std::filesystem::remove_all(blocked);
   EXPECT_EQ(Save(), FirstPicture()) << "saves once it can";
+  QuitAndExpectStatusZero();
+}
 
-  Click(ScreenLayout::kQuit);
-  const std::optional<int> status = program->WaitForExit(kWaitLimit);
-  ASSERT_TRUE(status.has_value()) << "QUIT did not end the program";
-  EXPECT_EQ(*status, 0);
+// The working directory on a small file system of its own, filled up after
+// an earlier picture was saved there. Mounting it takes root.
+class OnAFullDisk : public OnScreen {
+ protected:
+  void PrepareWorkDir() override {
+    if (mount("tmpfs", workDir.path().toLocal8Bit().constData(), "tmpfs", 0, "size=256k") != 0) {
+      GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+    }
+    mounted_ = true;
+    WriteFile(SavedPath(), kEarlierPicture);
+    std::ofstream filler(Filler(), std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  void TearDown() override {
+    program.reset();
+    if (mounted_) umount2(workDir.path().toLocal8Bit().constData(), MNT_DETACH);
+  }
+
+  std::filesystem::path Filler() const { return SavedPath().parent_path() / "filler"; }
+  static void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  const std::string kEarlierPicture = "GIF89a, an earlier picture";
+
+ private:
+  bool mounted_ = false;
+};
+
+TEST_F(OnAFullDisk, SaveKeepsTheEarlierPictureAndWorksOnceThereIsRoom) {
+  Click(ScreenLayout::kSave);
+  const WindowId dialog = ErrorDialog();
+  EXPECT_EQ(ReadFile(SavedPath()), kEarlierPicture);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(SavedPath().parent_path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Trajectoire.gif", "filler"})) << "nothing half written beside them";
+
+  CloseDialog(dialog);
+  std::filesystem::remove(Filler());
+  EXPECT_EQ(Save(), FirstPicture()) << "saves once there is room";
+  QuitAndExpectStatusZero();
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "picture.h"
+
+namespace trajectoire {
+
+// Writes the picture as a GIF file at `path`, replacing any file of that
+// name, all or nothing. Returns why it could not, or nothing on success.
+std::optional<std::string> SavePicture(const Picture& picture, const std::string& path);
+
+}  // namespace trajectoire
