@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "figure_reporter.h"
+#include "bench/figure_reporter.h"
 
 namespace trajectoire::bench {
 namespace {

@@ -1,17 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include "draw_scene.h"
-#include "picture_area.h"
-#include "qt_drawing_surface.h"
-#include "throw_motion.h"
+#include "animation/draw_scene.h"
+#include "animation/experiment.h"
+#include "animation/scene_area.h"
+#include "animation/throw_motion.h"
+#include "main_window/layout.h"
+#include "qt_surface/qt_drawing_surface.h"
 
 namespace trajectoire::bench {
 namespace {
 
 // The window's drawing area with the user coordinates the window gives it.
 struct WindowSurface {
-  WindowSurface() { surface.Scale(kUpperLeft, kLowerRight); }
-  QtDrawingSurface surface{kDrawingWidth, kDrawingHeight};
+  WindowSurface() { surface.Scale(kSceneUpperLeft, kSceneLowerRight); }
+  QtDrawingSurface surface{layout::kDrawingWidth, layout::kDrawingHeight};
 };
 
 // The samples and positions of the last step of a run at 100 steps per
@@ -23,7 +25,7 @@ struct Landing {
 
 Landing LandingAt100() {
   Landing landing;
-  ThrowMotion motion(1.0f / 100, 100);
+  ThrowMotion motion(100);
   for (;;) {
     landing.step = motion.Current();
     if (landing.step.isSample) landing.samples.Append(landing.step.xBall, landing.step.yBall);
@@ -37,7 +39,7 @@ void BM_Cls(benchmark::State& state) {
   QtDrawingSurface& surface = window.surface;
   for (auto _ : state) {
     surface.Cls();
-    benchmark::DoNotOptimize(surface.image().constBits());
+    benchmark::DoNotOptimize(surface.qImage().constBits());
   }
 }
 BENCHMARK(BM_Cls);
@@ -49,9 +51,9 @@ void BM_DrawScene(benchmark::State& state, bool withSamples) {
   if (!withSamples) landing.samples.Clear();
   state.counters["samples"] = landing.samples.lstX.ListCount();
   for (auto _ : state) {
-    DrawScene(surface, landing.samples, landing.step.xCart, ThrowMotion::yStart, landing.step.xBall,
-              landing.step.yBall);
-    benchmark::DoNotOptimize(surface.image().constBits());
+    DrawScene(surface, landing.samples, {landing.step.xCart, experiment::yStart},
+              {landing.step.xBall, landing.step.yBall});
+    benchmark::DoNotOptimize(surface.qImage().constBits());
   }
 }
 BENCHMARK_CAPTURE(BM_DrawScene, empty, false);

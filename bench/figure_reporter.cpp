@@ -1,4 +1,4 @@
-#include "figure_reporter.h"
+#include "bench/figure_reporter.h"
 
 #include <unistd.h>
 

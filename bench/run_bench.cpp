@@ -7,8 +7,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "main_form.h"
-#include "throw_motion.h"
+#include "animation/throw_motion.h"
+#include "main_window/main_window.h"
 
 namespace trajectoire::bench {
 namespace {
@@ -29,12 +29,12 @@ class Window {
   int Samples() const { return form_.samples().lstX.ListCount(); }
 
  private:
-  MainForm form_;
+  MainWindow form_;
 };
 
 // How many steps a whole run takes, each with its event pump and redraw.
 int StepsOfRun(std::int16_t stepsPerSecond) {
-  ThrowMotion motion(static_cast<float>(1.0 / stepsPerSecond), stepsPerSecond);
+  ThrowMotion motion(stepsPerSecond);
   while (!ThrowMotion::Landed(motion.Current())) motion.Advance();
   return motion.StepCount() + 1;
 }
@@ -69,7 +69,7 @@ BENCHMARK(BM_UnpacedRun)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmar
 
 // The pace holds when the run lasts its steps' slots; the event loop sleeps in between.
 void BM_PacedRun(benchmark::State& state) {
-  Window window(MainForm::kStepSlot);
+  Window window(MainWindow::kStepSlot);
   for (auto _ : state) {
     const auto start = WallClock::now();
     const double cpuStart = ProcessCpuSeconds();

@@ -3,5 +3,5 @@
 # Arguments go to Google Benchmark, e.g. --benchmark_filter=DrawScene for the painting alone.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/setup.sh" "$here/build-bench" libbenchmark-dev -- -DTRAJECTOIRE_TESTS=OFF -DTRAJECTOIRE_BENCHMARKS=ON
+"$here/scripts/setup.sh" bench libbenchmark-dev
 QT_QPA_PLATFORM=offscreen "$here/build-bench/bench/trajectoire_bench" "$@"

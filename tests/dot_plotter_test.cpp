@@ -1,4 +1,4 @@
-#include "dot_plotter.h"
+#include "qt_surface/dot_plotter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "surface_fixture.h"
+#include "support/surface_fixture.h"
 
 namespace trajectoire::testing {
 namespace {

@@ -1,12 +1,12 @@
-#include "gif_encoder.h"
+#include "picture_files/gif_encoder.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
-#include "gif_decoding.h"
+#include "support/gif_decoding.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -17,8 +17,8 @@ Picture Stripes(int width, int height, const std::vector<Colour>& palette) {
   return picture;
 }
 
-std::string WriteFile(const QTemporaryDir& dir, const std::vector<std::uint8_t>& bytes) {
-  const std::string path = dir.filePath("picture.gif").toStdString();
+std::string WriteFile(const std::vector<std::uint8_t>& bytes) {
+  const std::string path = (std::filesystem::temp_directory_path() / "gif-encoder-test.gif").string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return path;
 }
@@ -29,10 +29,9 @@ TEST(GifEncoderTest, DecodesToTheVeryPixels) {
       {colours::White, colours::Black, colours::Red, colours::Yellow, colours::Blue, colours::LightGrey},
       {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)},
   };
-  QTemporaryDir dir;
   for (const auto& palette : palettes) {
     const Picture picture = Stripes(757, 431, palette);
-    EXPECT_EQ(DecodeGif(WriteFile(dir, EncodeGif(picture))), picture) << palette.size() << " colours";
+    EXPECT_EQ(DecodeGif(WriteFile(EncodeGif(picture))), picture) << palette.size() << " colours";
   }
 }
 

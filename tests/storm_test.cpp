@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "gif_decoding.h"
-#include "main_form_fixture.h"
+#include "support/gif_decoding.h"
+#include "support/main_window_fixture.h"
 
 namespace trajectoire::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "throw_demo.h"
+#include "animation/throw_demo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -41,7 +41,7 @@ class ThrowDemoTest : public ::testing::Test {
     controls.steps = 0;
     controls.pictures = 0;
     controls.clock.clear();
-    demo.cmdRun_Click();
+    demo.Run();
   }
 
   FakeControls controls;
@@ -109,7 +109,7 @@ TEST_F(ThrowDemoTest, StopEndsTheRunAfterTheStepItWasDeliveredIn) {
   const StopCase cases[] = {{0, 1, "0 s"}, {250, 251, "2 s"}, {1000, 1001, "10 s"}, {1668, 1669, "16.7 s"}};
   for (const StopCase& c : cases) {
     controls.atStep = [&](int step) {
-      if (step == c.step) demo.cmdStop_Click();
+      if (step == c.step) demo.Stop();
     };
     Run();
     EXPECT_EQ(controls.pictures, c.pictures) << "stop at " << c.step;
@@ -119,7 +119,7 @@ TEST_F(ThrowDemoTest, StopEndsTheRunAfterTheStepItWasDeliveredIn) {
 }
 
 TEST_F(ThrowDemoTest, StopWhileIdleDoesNotCutTheNextRunShort) {
-  demo.cmdStop_Click();
+  demo.Stop();
   Run();
   EXPECT_EQ(controls.pictures, 1669);
 }

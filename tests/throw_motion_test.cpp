@@ -1,4 +1,4 @@
-#include "throw_motion.h"
+#include "animation/throw_motion.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct Landing {
 };
 
 Landing RunToLanding(std::int16_t value) {
-  ThrowMotion motion(static_cast<float>(1.0 / value), value);
+  ThrowMotion motion(value);
   Landing landing;
   for (;;) {
     const ThrowStep step = motion.Current();
@@ -53,7 +53,7 @@ TEST(ThrowMotionTest, LandsOnTheKnownSteps) {
 }
 
 TEST(ThrowMotionTest, StartsAtTheLaunchPointAndSamplesByStepCount) {
-  ThrowMotion motion(static_cast<float>(1.0 / 30), 30);
+  ThrowMotion motion(30);
   const ThrowStep first = motion.Current();
   EXPECT_EQ(first.xCart, 50);
   EXPECT_EQ(first.yBall, 55);
@@ -68,8 +68,9 @@ TEST(ThrowMotionTest, StartsAtTheLaunchPointAndSamplesByStepCount) {
 }
 
 TEST(ThrowMotionTest, TimeIsARunningSingleSum) {
+  // The time step is 1/70 of a second worked out in double and kept in single precision.
   const float dt = static_cast<float>(1.0 / 70);
-  ThrowMotion motion(dt, 70);
+  ThrowMotion motion(70);
   float t = 0;
   for (int step = 0; step < 500; ++step) {
     ASSERT_EQ(motion.Current().t, t);

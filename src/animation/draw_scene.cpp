@@ -1,6 +1,7 @@
-#include "draw_scene.h"
+#include "animation/draw_scene.h"
 
-#include "picture_area.h"
+#include "animation/experiment.h"
+#include "animation/scene_area.h"
 
 namespace trajectoire {
 namespace {
@@ -8,8 +9,14 @@ namespace {
 // Positions are worked out in double and handed to the surface as floats.
 UserPoint At(double x, double y) { return UserPoint{static_cast<float>(x), static_cast<float>(y)}; }
 
+// The cart and the markers, in user units.
+constexpr float kHalfLength = 40;  // half the cart body's length
+constexpr float kHalfHeight = 12;  // half the cart body's height
+constexpr float kBallRadius = kHalfHeight - 2;
 constexpr float kWheelRadius = 8;
 constexpr float kHubRadius = 4;
+constexpr float kGroundBelowWheels = 8;  // the wheels' centres are this far above the ground
+constexpr float kTickHeight = 5;
 constexpr float kTrailRadius = 10;
 
 void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groundY) {
@@ -17,7 +24,7 @@ void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groun
   for (int i = 0; i < count; ++i) {
     surface.Circle(At(samples.X(i), samples.Y(i)), kTrailRadius, colours::Black);
     surface.Circle(At(samples.X(0), samples.Y(i)), kTrailRadius, colours::Blue);
-    surface.Line(At(samples.X(i), groundY), At(samples.X(i), groundY + 5), colours::Black);
+    surface.Line(At(samples.X(i), groundY), At(samples.X(i), groundY + kTickHeight), colours::Black);
     surface.Line(At(samples.X(0), samples.Y(i)), At(samples.X(i), samples.Y(i)), colours::LightGrey);
     surface.Line(At(samples.X(i), samples.Y(0)), At(samples.X(i), samples.Y(i)), colours::LightGrey);
   }
@@ -25,44 +32,40 @@ void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groun
 
 }  // namespace
 
-void DrawScene(DrawingSurface& surface, const SampleLists& samples, float xCart, float yCart, float xBall,
-               float yBall) {
-  const float xStart = 50;
-  const float yStart = 50;
-  const float HalfLength = 40;
-  const float HalfHeight = 12;
-  const float BallRadius = HalfHeight - 2;
-  const double wheelOffset = 2.0 * HalfLength / 3;
-  const double groundY = static_cast<double>(yCart) - HalfHeight - 8;
+void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint cart, UserPoint ball) {
+  using experiment::xStart;
+  using experiment::yStart;
+  const double wheelOffset = 2.0 * kHalfLength / 3;
+  const double groundY = static_cast<double>(cart.y) - kHalfHeight - kGroundBelowWheels;
 
   surface.Cls();
   surface.SetFillColor(colours::Red);
-  surface.Circle(At(xBall, yBall), BallRadius, colours::Black);
+  surface.Circle(At(ball.x, ball.y), kBallRadius, colours::Black);
 
   surface.SetFillColor(colours::Yellow);
-  surface.Circle(At(xCart - wheelOffset, yCart - HalfHeight), kWheelRadius, colours::Black);
-  surface.Circle(At(xCart + wheelOffset, yCart - HalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(cart.x - wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(cart.x + wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
   surface.SetFillColor(colours::Black);
-  surface.Circle(At(xCart - wheelOffset, yCart - HalfHeight), kHubRadius, colours::Black);
-  surface.Circle(At(xCart + wheelOffset, yCart - HalfHeight), kHubRadius, colours::Black);
+  surface.Circle(At(cart.x - wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
+  surface.Circle(At(cart.x + wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
 
   // Drawn after the ball, the body hides whatever of the ball is inside it.
-  const UserPoint bodyTopLeft = At(xCart - HalfLength, yCart + HalfHeight);
-  const UserPoint bodyBottomRight = At(xCart + HalfLength, yCart - HalfHeight);
+  const UserPoint bodyTopLeft = At(cart.x - kHalfLength, cart.y + kHalfHeight);
+  const UserPoint bodyBottomRight = At(cart.x + kHalfLength, cart.y - kHalfHeight);
   surface.SetFillColor(colours::Yellow);
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Yellow, LineShape::FilledBox);
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Black, LineShape::Box);
 
-  surface.Line(At(kUpperLeft.x, groundY), At(kLowerRight.x, groundY), colours::Black);
+  surface.Line(At(kSceneUpperLeft.x, groundY), At(kSceneLowerRight.x, groundY), colours::Black);
 
   surface.SetFillStyle(FillStyle::Transparent);
-  surface.Circle(At(xStart, yBall), BallRadius, colours::Red);
+  surface.Circle(At(xStart, ball.y), kBallRadius, colours::Red);
 
   surface.SetDrawStyle(DrawStyle::Dot);
-  surface.Line(At(xStart - HalfLength, yStart + HalfHeight), At(xStart + HalfLength, yStart - HalfHeight),
+  surface.Line(At(xStart - kHalfLength, yStart + kHalfHeight), At(xStart + kHalfLength, yStart - kHalfHeight),
                colours::Black, LineShape::Box);
-  surface.Circle(At(xStart - wheelOffset, yStart - HalfHeight), kWheelRadius, colours::Black);
-  surface.Circle(At(xStart + wheelOffset, yStart - HalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(xStart - wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(xStart + wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
 
   DrawTrail(surface, samples, groundY);
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "animation/number_text.h"
 
 #include <charconv>
 #include <stdexcept>

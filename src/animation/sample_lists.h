@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "animation/number_text.h"
 
 namespace trajectoire {
 

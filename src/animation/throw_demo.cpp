@@ -1,7 +1,10 @@
-#include "throw_demo.h"
+#include "animation/throw_demo.h"
 
-#include "draw_scene.h"
-#include "throw_motion.h"
+#include <string>
+
+#include "animation/draw_scene.h"
+#include "animation/experiment.h"
+#include "animation/throw_motion.h"
 
 namespace trajectoire {
 
@@ -9,10 +12,10 @@ ThrowDemo::ThrowDemo(RunControls& controls, DrawingSurface& surface, SampleLists
     : controls_(controls), surface_(surface), samples_(samples) {}
 
 // "RUN" stays disabled for the whole run, so a run never starts inside another.
-void ThrowDemo::cmdRun_Click() {
+void ThrowDemo::Run() {
   controls_.SetRunEnabled(false);
   samples_.Clear();
-  StopFlag = false;
+  stopRequested_ = false;
   Animate();
   controls_.SetRunEnabled(true);
 }
@@ -20,19 +23,17 @@ void ThrowDemo::cmdRun_Click() {
 // Clicks are delivered only at the start of a step, so a "STOP" lets its
 // step finish and "SAVE" always finds a whole picture.
 void ThrowDemo::Animate() {
-  const auto dt = static_cast<float>(1.0 / controls_.SpeedValue());
-  std::int16_t Seconds = 0;
-  const std::int16_t N = controls_.SpeedValue();
-  ThrowMotion motion(dt, N);
+  std::int16_t seconds = 0;
+  ThrowMotion motion(controls_.SpeedValue());
   for (;;) {
     if (!controls_.DoEvents()) return;
     const ThrowStep step = motion.Current();
     if (step.isSample) {
       samples_.Append(step.xBall, step.yBall);
-      controls_.ShowClock(std::to_string(Seconds) + " s");
-      ++Seconds;
+      controls_.ShowClock(std::to_string(seconds) + " s");
+      ++seconds;
     }
-    DrawScene(surface_, samples_, step.xCart, ThrowMotion::yStart, step.xBall, step.yBall);
+    DrawScene(surface_, samples_, {step.xCart, experiment::yStart}, {step.xBall, step.yBall});
     controls_.ShowPicture();
     motion.Advance();
     if (ThrowMotion::Landed(step)) {
@@ -40,7 +41,7 @@ void ThrowDemo::Animate() {
       controls_.ShowClock(samples_.numbers.FixedPoint(step.t, 1) + " s");
       return;
     }
-    if (StopFlag) return;
+    if (stopRequested_) return;
   }
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "drawing_surface.h"
-#include "run_controls.h"
-#include "sample_lists.h"
+#include "animation/run_controls.h"
+#include "animation/sample_lists.h"
+#include "drawing_surface/drawing_surface.h"
 
 namespace trajectoire {
 
 // The "RUN" and "STOP" commands: a run steps the throw from the start until
-// the ball is back at the cart's height or "STOP" is clicked, sampling it
+// the ball is back at the cart's height or a stop is requested, sampling it
 // once per simulated second and redrawing the whole scene at every step.
 class ThrowDemo {
  public:
   ThrowDemo(RunControls& controls, DrawingSurface& surface, SampleLists& samples);
 
-  void cmdRun_Click();
-  void cmdStop_Click() { StopFlag = true; }
+  // Plays a whole run; returns when it has landed or stopped.
+  void Run();
+  // Ends the run in progress after its current step.
+  void Stop() { stopRequested_ = true; }
 
  private:
   void Animate();
@@ -22,7 +24,7 @@ class ThrowDemo {
   RunControls& controls_;
   DrawingSurface& surface_;
   SampleLists& samples_;
-  bool StopFlag = false;
+  bool stopRequested_ = false;
 };
 
 }  // namespace trajectoire

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "picture.h"
+#include "drawing_surface/colour.h"
+#include "drawing_surface/picture.h"
 
 namespace trajectoire {
 
@@ -19,27 +19,34 @@ enum class DrawStyle { Solid = 0, Dot = 2 };
 enum class LineShape { Segment, Box, FilledBox };
 
 // A drawing area with a persistent image. Every operation paints into the
-// image at once, over what is already there; nothing is kept but pixels.
+// image at once, over what is already there; nothing is kept but pixels and
+// the fill colour, fill style and draw style that the next operations use.
 class DrawingSurface {
  public:
   virtual ~DrawingSurface() = default;
 
-  // Names the upper left corner (x1, y1) and the lower right corner (x2, y2)
-  // of the drawing area in user units.
+  // Names the upper left corner and the lower right corner of the drawing
+  // area in user units.
   virtual void Scale(UserPoint upperLeft, UserPoint lowerRight) = 0;
   // Paints the whole area white.
   virtual void Cls() = 0;
   // A whole circle; its radius is counted in horizontal user units.
   virtual void Circle(UserPoint centre, float radius, Colour outline) = 0;
   virtual void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) = 0;
-
-  virtual void SetFillColor(Colour colour) = 0;
-  virtual void SetFillStyle(FillStyle style) = 0;
-  virtual void SetDrawStyle(DrawStyle style) = 0;
-  virtual FillStyle GetFillStyle() const = 0;
-  virtual DrawStyle GetDrawStyle() const = 0;
-
+  // The persistent image as it now is.
   virtual Picture Image() const = 0;
+
+  void SetFillColor(Colour colour) { fillColour_ = colour; }
+  void SetFillStyle(FillStyle style) { fillStyle_ = style; }
+  void SetDrawStyle(DrawStyle style) { drawStyle_ = style; }
+  Colour GetFillColor() const { return fillColour_; }
+  FillStyle GetFillStyle() const { return fillStyle_; }
+  DrawStyle GetDrawStyle() const { return drawStyle_; }
+
+ private:
+  Colour fillColour_ = colours::Black;
+  FillStyle fillStyle_ = FillStyle::Solid;
+  DrawStyle drawStyle_ = DrawStyle::Solid;
 };
 
 }  // namespace trajectoire

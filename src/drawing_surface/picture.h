@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "colour.h"
+#include "drawing_surface/colour.h"
 
 namespace trajectoire {
 

@@ -1,4 +1,4 @@
-#include "caption_frame.h"
+#include "main_window/caption_frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>

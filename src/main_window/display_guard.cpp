@@ -1,4 +1,4 @@
-#include "display_guard.h"
+#include "main_window/display_guard.h"
 
 #include <QByteArray>
 #include <QString>

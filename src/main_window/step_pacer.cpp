@@ -1,4 +1,4 @@
-#include "step_pacer.h"
+#include "main_window/step_pacer.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "gif_encoder.h"
 #include "picture_files/atomic_file.h"
+#include "picture_files/gif_encoder.h"
 
 namespace trajectoire {
 

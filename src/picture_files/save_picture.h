@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "picture.h"
+#include "drawing_surface/picture.h"
 
 namespace trajectoire {
 

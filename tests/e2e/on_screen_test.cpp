@@ -31,11 +31,11 @@
 #include <thread>
 #include <utility>
 
-#include "child_process.h"
-#include "gif_decoding.h"
-#include "main_form.h"
-#include "screen_layout.h"
-#include "virtual_display.h"
+#include "e2e/child_process.h"
+#include "e2e/screen_layout.h"
+#include "e2e/virtual_display.h"
+#include "main_window/main_window.h"
+#include "support/gif_decoding.h"
 
 // Readable failure messages for what the tests compare.
 static void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
@@ -110,13 +110,13 @@ void SavePng(const Picture& picture, const std::string& path) {
 // and unpaced: its first picture, and the last one of a run at 10 steps a
 // simulated second.
 const Picture& FirstPicture() {
-  static const Picture picture = MainForm(0ms).surface().Image();
+  static const Picture picture = MainWindow(0ms).surface().Image();
   return picture;
 }
 
 const Picture& LastPictureOfRunAtTen() {
   static const Picture picture = [] {
-    MainForm form(0ms);
+    MainWindow form(0ms);
     form.findChild<QScrollBar*>("HscSpeed")->setValue(10);
     form.findChild<QPushButton*>("cmdRun")->click();
     return form.surface().Image();
@@ -237,7 +237,7 @@ class OnScreen : public ::testing::Test {
   }
 
   void WaitForRunToStart() {
-    Click(ScreenLayout::kRun);
+    Click(layout::kRun);
     WaitFor("the run to move the picture", [&] { return DrawingAreaOnScreen() != FirstPicture(); });
   }
 
@@ -246,7 +246,7 @@ class OnScreen : public ::testing::Test {
   Picture Save() {
     const std::filesystem::path saved = SavedPath();
     std::filesystem::remove(saved);
-    Click(ScreenLayout::kSave);
+    Click(layout::kSave);
     WaitFor("Trajectoire.gif", [&] { return std::filesystem::is_regular_file(saved); });
     return testing::DecodeGif(saved.string());
   }
@@ -271,7 +271,7 @@ class OnScreen : public ::testing::Test {
   }
 
   void QuitAndExpectStatusZero() {
-    Click(ScreenLayout::kQuit);
+    Click(layout::kQuit);
     const std::optional<int> status = program->WaitForExit(kWaitLimit);
     ASSERT_TRUE(status.has_value()) << "QUIT did not end the program";
     EXPECT_EQ(*status, 0);
@@ -344,7 +344,7 @@ TEST_F(OnScreen, RunAtTenStepsASecondPlaysToTheEndAndSaveHoldsTheWholeTrail) {
   const Picture trackAfterNine = Still(layout.SpeedTrack());
   EXPECT_NE(trackAfterNine, trackAfterEight);
 
-  Click(ScreenLayout::kRun);
+  Click(layout::kRun);
   WaitFor("the last picture of the run", [&] { return DrawingAreaOnScreen() == LastPictureOfRunAtTen(); });
   if (const char* path = std::getenv("TRAJECTOIRE_SCREENSHOT")) {
     display->MovePointer({0, 0});
@@ -363,7 +363,7 @@ TEST_F(OnScreen, RunAtTenStepsASecondPlaysToTheEndAndSaveHoldsTheWholeTrail) {
 
 TEST_F(OnScreen, StopEndsARun) {
   WaitForRunToStart();
-  Click(ScreenLayout::kStop);
+  Click(layout::kStop);
   const Picture stopped = Still(layout.DrawingArea());
 
   const Picture first = Save();
@@ -376,7 +376,7 @@ TEST_F(OnScreen, StopEndsARun) {
 
 TEST_F(OnScreen, QuitDuringARunEndsTheProgramWithinASecond) {
   WaitForRunToStart();
-  Click(ScreenLayout::kQuit);
+  Click(layout::kQuit);
   const std::optional<int> status = program->WaitForExit(1s);
   ASSERT_TRUE(status.has_value()) << "still running a second after QUIT";
   EXPECT_EQ(*status, 0);
@@ -386,7 +386,7 @@ TEST_F(OnScreen, SaveThatCannotWriteShowsWhyAndTheProgramGoesOn) {
   const std::filesystem::path blocked = SavedPath();
   std::filesystem::create_directories(blocked / "keep");
 
-  Click(ScreenLayout::kSave);
+  Click(layout::kSave);
   const WindowId dialog = ErrorDialog();
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "keep"));
 
@@ -432,7 +432,7 @@ class OnAFullDisk : public OnScreen {
 };
 
 TEST_F(OnAFullDisk, SaveKeepsTheEarlierPictureAndWorksOnceThereIsRoom) {
-  Click(ScreenLayout::kSave);
+  Click(layout::kSave);
   const WindowId dialog = ErrorDialog();
   EXPECT_EQ(ReadFile(SavedPath()), kEarlierPicture);
   std::vector<std::string> names;

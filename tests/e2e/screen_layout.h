@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "twips.h"
+#include "main_window/layout.h"
 
 namespace trajectoire::e2e {
 
@@ -14,21 +14,13 @@ namespace trajectoire::e2e {
 // inside the frame at its twips / 15.
 class ScreenLayout {
  public:
-  static constexpr float kFrameWidth = 11655;
-  static constexpr float kFrameHeight = 8295;
-  static constexpr TwipsBox kPicture{120, 240, 11415, 6525};
-  static constexpr TwipsBox kRun{240, 7200, 1455, 495};
-  static constexpr TwipsBox kStop{240, 7680, 1455, 495};
-  static constexpr TwipsBox kSave{10080, 7200, 1455, 495};
-  static constexpr TwipsBox kQuit{10080, 7680, 1455, 495};
-  static constexpr TwipsBox kSpeed{2640, 7920, 5895, 255};
-  static constexpr int kPictureBorder = 2;
-
   explicit ScreenLayout(QSize screen)
-      : frame_(PixelsFromTwips((screen.width() * double{kTwipsPerPixel} - kFrameWidth) / 2),
-               PixelsFromTwips((screen.height() * double{kTwipsPerPixel} - kFrameHeight) / 3)) {}
+      : frame_(PixelsFromTwips((screen.width() * double{kTwipsPerPixel} - layout::kFrame.Width) / 2),
+               PixelsFromTwips((screen.height() * double{kTwipsPerPixel} - layout::kFrame.Height) / 3)) {}
 
-  QRect Frame() const { return QRect(frame_, QSize(PixelsFromTwips(kFrameWidth), PixelsFromTwips(kFrameHeight))); }
+  QRect Frame() const {
+    return QRect(frame_, QSize(PixelsFromTwips(layout::kFrame.Width), PixelsFromTwips(layout::kFrame.Height)));
+  }
   QRect OnScreen(TwipsBox box) const {
     return QRect(frame_.x() + PixelsFromTwips(box.Left), frame_.y() + PixelsFromTwips(box.Top),
                  PixelsFromTwips(box.Width), PixelsFromTwips(box.Height));
@@ -36,17 +28,18 @@ class ScreenLayout {
   QPoint CentreOf(TwipsBox box) const { return OnScreen(box).center(); }
   // What is drawn on: the picture box inside its sunken border.
   QRect DrawingArea() const {
-    return OnScreen(kPicture).adjusted(kPictureBorder, kPictureBorder, -kPictureBorder, -kPictureBorder);
+    return OnScreen(layout::kPicture)
+        .adjusted(layout::kPictureBorder, layout::kPictureBorder, -layout::kPictureBorder, -layout::kPictureBorder);
   }
   // Half the bar's height in from its left end lies on the left arrow
   // whatever the style makes of the arrow's width.
   QPoint SpeedLeftArrow() const {
-    const QRect bar = OnScreen(kSpeed);
+    const QRect bar = OnScreen(layout::kSpeed);
     return QPoint(bar.left() + bar.height() / 2, bar.center().y());
   }
   // The part of the bar between its arrows, where only the thumb moves.
   QRect SpeedTrack() const {
-    const QRect bar = OnScreen(kSpeed);
+    const QRect bar = OnScreen(layout::kSpeed);
     return bar.adjusted(bar.height(), 0, -bar.height(), 0);
   }
 

@@ -1,4 +1,4 @@
-#include "virtual_display.h"
+#include "e2e/virtual_display.h"
 
 #include <fcntl.h>
 #include <poll.h>

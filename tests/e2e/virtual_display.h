@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "picture.h"
+#include "drawing_surface/picture.h"
+#include "e2e/child_process.h"
 
 namespace trajectoire::e2e {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "child_process.h"
+#include "e2e/child_process.h"
 
 namespace trajectoire::e2e {
 namespace {

@@ -3,11 +3,11 @@
 #include <QWidget>
 #include <chrono>
 
-#include "qt_drawing_surface.h"
-#include "run_controls.h"
-#include "sample_lists.h"
-#include "step_pacer.h"
-#include "throw_demo.h"
+#include "animation/run_controls.h"
+#include "animation/sample_lists.h"
+#include "animation/throw_demo.h"
+#include "main_window/step_pacer.h"
+#include "qt_surface/qt_drawing_surface.h"
 
 class QLabel;
 class QPushButton;
@@ -19,8 +19,9 @@ class CaptionFrame;
 class PictureBox;
 
 // The program's single window: a frame with the picture, the four buttons,
-// the slow-motion scroll bar and the clock.
-class MainForm final : public QWidget, private RunControls {
+// the slow-motion scroll bar and the clock. Its controls keep the object
+// names of the design ("cmdRun", "HscSpeed", ...); docs/design.md maps them.
+class MainWindow final : public QWidget, private RunControls {
  public:
   // The name "SAVE" writes to, in the current directory.
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
@@ -28,7 +29,7 @@ class MainForm final : public QWidget, private RunControls {
   // simulated second the throw plays in real time.
   static constexpr std::chrono::milliseconds kStepSlot{10};
 
-  explicit MainForm(std::chrono::milliseconds stepSlot = kStepSlot);
+  explicit MainWindow(std::chrono::milliseconds stepSlot = kStepSlot);
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
@@ -38,10 +39,12 @@ class MainForm final : public QWidget, private RunControls {
 
  private:
   void CreateControls();
+  void ConnectControls();
   void SetTabOrder();
-  void Form_Load();
-  void Command1_Click();
-  void cmdSave_Click();
+  void FitToScreen();
+  void DrawFirstPicture();
+  void Quit();
+  void Save();
   void ShowSaveError(const QString& path, const QString& reason);
 
   std::int16_t SpeedValue() const override;
@@ -56,15 +59,15 @@ class MainForm final : public QWidget, private RunControls {
   StepPacer pacer_;
   bool ending_ = false;
 
-  CaptionFrame* MainFrame = nullptr;
-  PictureBox* MainPicture = nullptr;
-  QPushButton* cmdRun = nullptr;
-  QPushButton* cmdStop = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* cmdSave = nullptr;
-  QScrollBar* HscSpeed = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* lblClock = nullptr;
+  CaptionFrame* frame_ = nullptr;
+  PictureBox* pictureBox_ = nullptr;
+  QPushButton* runButton_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QPushButton* quitButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QScrollBar* speedBar_ = nullptr;
+  QLabel* speedLabel_ = nullptr;
+  QLabel* clockLabel_ = nullptr;
 };
 
 }  // namespace trajectoire

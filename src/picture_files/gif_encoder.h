@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "picture.h"
+#include "drawing_surface/picture.h"
 
 namespace trajectoire {
 

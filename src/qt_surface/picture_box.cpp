@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "qt_surface/picture_box.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -6,13 +6,9 @@
 
 namespace trajectoire {
 
-namespace {
-constexpr int kBorderPixels = 2;
-}
-
-PictureBox::PictureBox(const QImage& image, QWidget* parent) : QFrame(parent), image_(image) {
+PictureBox::PictureBox(const QImage& image, int borderPixels, QWidget* parent) : QFrame(parent), image_(image) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(kBorderPixels);
+  setLineWidth(borderPixels);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

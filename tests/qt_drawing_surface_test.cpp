@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "surface_fixture.h"
+#include "support/surface_fixture.h"
 
 namespace trajectoire::testing {
 namespace {

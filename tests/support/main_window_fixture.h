@@ -10,12 +10,12 @@
 #include <chrono>
 #include <functional>
 
-#include "main_form.h"
+#include "main_window/main_window.h"
 
 namespace trajectoire::testing {
 
 // The window, unpaced so that a run takes no longer than its work.
-class MainFormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   template <typename Control = QWidget>
   Control* Find(const char* name) {
@@ -38,16 +38,16 @@ class MainFormTest : public ::testing::Test {
     });
   }
 
-  MainForm form{std::chrono::milliseconds{0}};
+  MainWindow form{std::chrono::milliseconds{0}};
 };
 
 // "SAVE" writes into the current directory: each test gets one of its own.
-class SaveTest : public MainFormTest {
+class SaveTest : public MainWindowTest {
  protected:
   SaveTest() { QDir::setCurrent(directory.path()); }
   ~SaveTest() override { QDir::setCurrent(QDir::tempPath()); }
 
-  std::string SavedPath() const { return directory.filePath(MainForm::kPictureFileName).toStdString(); }
+  std::string SavedPath() const { return directory.filePath(MainWindow::kPictureFileName).toStdString(); }
   QMessageBox* VisibleError() const {
     for (QMessageBox* box : form.findChildren<QMessageBox*>()) {
       if (box->isVisible()) return box;

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "display_guard.h"
-#include "main_form.h"
+#include "main_window/display_guard.h"
+#include "main_window/main_window.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   const auto application = ConnectToDisplay(argc, argv);
-  trajectoire::MainForm form;
-  form.show();
+  trajectoire::MainWindow window;
+  window.show();
   return QApplication::exec();
 }

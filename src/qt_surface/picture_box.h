@@ -10,7 +10,7 @@ namespace trajectoire {
 // draws the picture itself, so covering the window loses nothing.
 class PictureBox final : public QFrame {
  public:
-  PictureBox(const QImage& image, QWidget* parent);
+  PictureBox(const QImage& image, int borderPixels, QWidget* parent);
 
   // Shows the image as it now is. Only the inside is repainted: the border
   // stays as it was, as painting it at every time step would cost a good

@@ -7,8 +7,8 @@
 #include <QPoint>
 #include <map>
 
-#include "dot_plotter.h"
-#include "drawing_surface.h"
+#include "drawing_surface/drawing_surface.h"
+#include "qt_surface/dot_plotter.h"
 
 namespace trajectoire {
 
@@ -23,7 +23,7 @@ class QtDrawingSurface final : public DrawingSurface {
   QtDrawingSurface(const QtDrawingSurface&) = delete;
   QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
 
-  const QImage& image() const { return image_; }
+  const QImage& qImage() const { return image_; }
   // The pixel that holds a point given in user coordinates.
   QPoint ToPixel(UserPoint point) const;
 
@@ -31,11 +31,6 @@ class QtDrawingSurface final : public DrawingSurface {
   void Cls() override;
   void Circle(UserPoint centre, float radius, Colour outline) override;
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) override;
-  void SetFillColor(Colour colour) override { fillColour_ = colour; }
-  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
-  void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
-  FillStyle GetFillStyle() const override { return fillStyle_; }
-  DrawStyle GetDrawStyle() const override { return drawStyle_; }
   Picture Image() const override;
 
  private:
@@ -51,9 +46,6 @@ class QtDrawingSurface final : public DrawingSurface {
   double originY_ = 0;
   double pixelsPerUnitX_ = 1;
   double pixelsPerUnitY_ = 1;
-  Colour fillColour_ = colours::Black;
-  FillStyle fillStyle_ = FillStyle::Solid;
-  DrawStyle drawStyle_ = DrawStyle::Solid;
   // Pens and brushes are made once per colour: the scene is redrawn every time step.
   std::map<Colour, QPen> pens_;
   std::map<Colour, QBrush> brushes_;

@@ -1,4 +1,4 @@
-#include "gif_decoding.h"
+#include "support/gif_decoding.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "qt_drawing_surface.h"
+#include "qt_surface/qt_drawing_surface.h"
 
 #include <QColor>
 #include <QRect>
@@ -64,9 +64,9 @@ void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
   // Whole pixels keep the circle on the painter's integer midpoint path.
   const int pixelRadius = static_cast<int>(std::lround(radius * std::abs(pixelsPerUnitX_)));
   UseFill();
-  if (drawStyle_ == DrawStyle::Dot) {
+  if (GetDrawStyle() == DrawStyle::Dot) {
     painter_.setPen(Qt::NoPen);
-    if (fillStyle_ == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
+    if (GetFillStyle() == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
     dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(outline));
     return;
   }
@@ -79,7 +79,7 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
   const QPoint b = ToPixel(to);
   switch (shape) {
     case LineShape::Segment:
-      if (drawStyle_ == DrawStyle::Dot) {
+      if (GetDrawStyle() == DrawStyle::Dot) {
         dots_.Segment(ToDot(a), ToDot(b), ToQRgb(colour));
       } else {
         painter_.setPen(PenFor(colour));
@@ -88,8 +88,8 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
       break;
     case LineShape::Box: {
       const QRect box = BoxBetween(a, b);
-      if (fillStyle_ == FillStyle::Solid) painter_.fillRect(box, BrushFor(fillColour_));
-      if (drawStyle_ == DrawStyle::Dot) {
+      if (GetFillStyle() == FillStyle::Solid) painter_.fillRect(box, BrushFor(GetFillColor()));
+      if (GetDrawStyle() == DrawStyle::Dot) {
         dots_.Box(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(colour));
       } else {
         painter_.setPen(PenFor(colour));
@@ -105,8 +105,8 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
 }
 
 void QtDrawingSurface::UseFill() {
-  if (fillStyle_ == FillStyle::Solid) {
-    painter_.setBrush(BrushFor(fillColour_));
+  if (GetFillStyle() == FillStyle::Solid) {
+    painter_.setBrush(BrushFor(GetFillColor()));
   } else {
     painter_.setBrush(Qt::NoBrush);
   }

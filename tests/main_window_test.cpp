@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "main_window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,21 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "caption_frame.h"
-#include "gif_decoding.h"
-#include "main_form_fixture.h"
-#include "twips.h"
+#include "main_window/caption_frame.h"
+#include "main_window/twips.h"
+#include "support/gif_decoding.h"
+#include "support/main_window_fixture.h"
 
 namespace trajectoire::testing {
 namespace {
 
-TEST_F(MainFormTest, CoversTheScreenWithoutATitleBar) {
+TEST_F(MainWindowTest, CoversTheScreenWithoutATitleBar) {
   EXPECT_EQ(form.geometry(), form.screen()->geometry());
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_TRUE(form.windowTitle().isEmpty());
 }
 
-TEST_F(MainFormTest, FrameIsCentredAcrossAndAThirdDown) {
+TEST_F(MainWindowTest, FrameIsCentredAcrossAndAThirdDown) {
   const QRect screen = form.screen()->geometry();
   const QWidget* frame = Find("MainFrame");
   EXPECT_EQ(frame->size(), QSize(777, 553));
@@ -43,7 +43,7 @@ struct ControlCase {
   const char* caption;
 };
 
-TEST_F(MainFormTest, EveryControlSitsWhereTheLayoutPutsIt) {
+TEST_F(MainWindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
   const ControlCase controls[] = {
       {"MainPicture", {120, 240, 11415, 6525}, nullptr}, {"cmdRun", {240, 7200, 1455, 495}, "RUN"},
       {"cmdStop", {240, 7680, 1455, 495}, "STOP"},       {"Command1", {10080, 7680, 1455, 495}, "QUIT"},
@@ -71,7 +71,7 @@ TEST_F(MainFormTest, EveryControlSitsWhereTheLayoutPutsIt) {
   EXPECT_EQ(Find("MainPicture")->size(), QSize(761, 435));
 }
 
-TEST_F(MainFormTest, ScrollBarSetsStepsPerSecondFromTenToAThousand) {
+TEST_F(MainWindowTest, ScrollBarSetsStepsPerSecondFromTenToAThousand) {
   const auto* speed = Find<QScrollBar>("HscSpeed");
   EXPECT_EQ(speed->orientation(), Qt::Horizontal);
   EXPECT_EQ(speed->minimum(), 10);
@@ -81,7 +81,7 @@ TEST_F(MainFormTest, ScrollBarSetsStepsPerSecondFromTenToAThousand) {
   EXPECT_EQ(speed->value(), 100);
 }
 
-TEST_F(MainFormTest, TabGoesFromThePictureThroughTheControlsInOrder) {
+TEST_F(MainWindowTest, TabGoesFromThePictureThroughTheControlsInOrder) {
   EXPECT_EQ(form.focusWidget(), Find("MainPicture"));
   QStringList order;
   QWidget* widget = Find("MainPicture");
@@ -96,7 +96,7 @@ TEST_F(MainFormTest, TabGoesFromThePictureThroughTheControlsInOrder) {
   }
 }
 
-TEST_F(MainFormTest, TextsAreInBookman) {
+TEST_F(MainWindowTest, TextsAreInBookman) {
   for (const char* name : {"MainFrame", "cmdRun", "Label1", "lblClock"}) {
     EXPECT_TRUE(QFontInfo(Find(name)->font()).family().contains("Bookman")) << name;
   }
@@ -108,12 +108,12 @@ TEST_F(MainFormTest, TextsAreInBookman) {
   EXPECT_EQ(Find("lblClock")->font().weight(), QFont::DemiBold);
 }
 
-TEST_F(MainFormTest, DrawsTheFirstPictureOnLoad) {
+TEST_F(MainWindowTest, DrawsTheFirstPictureOnLoad) {
   const QtDrawingSurface& surface = form.surface();
   const QPoint body = surface.ToPixel({20, 50});
-  EXPECT_EQ(surface.image().pixel(body), qRgb(255, 255, 0));
+  EXPECT_EQ(surface.qImage().pixel(body), qRgb(255, 255, 0));
   const QPoint ground = surface.ToPixel({600, 30});
-  EXPECT_EQ(surface.image().pixel(ground), qRgb(0, 0, 0));
+  EXPECT_EQ(surface.qImage().pixel(ground), qRgb(0, 0, 0));
 }
 
 TEST_F(SaveTest, WritesAGifOfTheVeryPixelsAndReplacesAnEarlierFile) {

@@ -7,15 +7,15 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "gif_decoding.h"
-#include "main_form_fixture.h"
+#include "support/gif_decoding.h"
+#include "support/main_window_fixture.h"
 
 namespace trajectoire::testing {
 namespace {
 
-using MainFormRunTest = SaveTest;
+using MainWindowRunTest = SaveTest;
 
-TEST_F(MainFormRunTest, RunPlaysTheThrowToTheEndAndLeavesTheTrail) {
+TEST_F(MainWindowRunTest, RunPlaysTheThrowToTheEndAndLeavesTheTrail) {
   Find<QScrollBar>("HscSpeed")->setValue(10);
   Click("cmdRun");
   EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s");
@@ -24,11 +24,11 @@ TEST_F(MainFormRunTest, RunPlaysTheThrowToTheEndAndLeavesTheTrail) {
   EXPECT_EQ(form.samples().lstX.ListCount(), 17);
   EXPECT_EQ(form.samples().lstY.ListCount(), 17);
   const QPoint landedCart = form.surface().ToPixel({717, 50});
-  EXPECT_EQ(form.surface().image().pixel(landedCart), qRgb(255, 255, 0));
+  EXPECT_EQ(form.surface().qImage().pixel(landedCart), qRgb(255, 255, 0));
 }
 
 // Clicks reach a run through its event delivery, as they would from a person.
-TEST_F(MainFormRunTest, SaveDuringARunWritesTheLastPictureDrawnAndStopEndsIt) {
+TEST_F(MainWindowRunTest, SaveDuringARunWritesTheLastPictureDrawnAndStopEndsIt) {
   const Picture firstPicture = form.surface().Image();
   Find<QScrollBar>("HscSpeed")->setValue(1000);
   Picture saved;
@@ -49,7 +49,7 @@ TEST_F(MainFormRunTest, SaveDuringARunWritesTheLastPictureDrawnAndStopEndsIt) {
   EXPECT_TRUE(Find("cmdRun")->isEnabled());
 }
 
-class EndDuringRunTest : public MainFormTest, public ::testing::WithParamInterface<const char*> {};
+class EndDuringRunTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EndDuringRunTest, EndsTheProgramAtOnceWithStatusZero) {
   Find<QScrollBar>("HscSpeed")->setValue(1000);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EndDuringRunTest, ::testing::Values("QUIT", "Wind
 TEST(SampleTextTest, FollowsTheUsersDecimalSeparator) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   {
-    MainForm form{std::chrono::milliseconds{0}};
+    MainWindow form{std::chrono::milliseconds{0}};
     form.findChild<QScrollBar*>("HscSpeed")->setValue(10);
     form.findChild<QPushButton*>("cmdRun")->click();
     const std::string second = form.samples().lstY.List(1);

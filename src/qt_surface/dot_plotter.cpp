@@ -1,4 +1,4 @@
-#include "dot_plotter.h"
+#include "qt_surface/dot_plotter.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "picture.h"
+#include "drawing_surface/picture.h"
 
 namespace trajectoire::testing {
 

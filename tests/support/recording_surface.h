@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "drawing_surface.h"
+#include "drawing_surface/drawing_surface.h"
 
 namespace trajectoire::testing {
 
@@ -34,26 +33,17 @@ class RecordingSurface final : public DrawingSurface {
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) override {
     calls.push_back(Styled({Kind::Line, from, to, 0, colour, shape}));
   }
-  void SetFillColor(Colour colour) override { fillColour_ = colour; }
-  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
-  void SetDrawStyle(DrawStyle style) override { drawStyle_ = style; }
-  FillStyle GetFillStyle() const override { return fillStyle_; }
-  DrawStyle GetDrawStyle() const override { return drawStyle_; }
   Picture Image() const override { return {}; }
 
   std::vector<Call> calls;
 
  private:
   Call Styled(Call call) const {
-    call.fillColour = fillColour_;
-    call.fillStyle = fillStyle_;
-    call.drawStyle = drawStyle_;
+    call.fillColour = GetFillColor();
+    call.fillStyle = GetFillStyle();
+    call.drawStyle = GetDrawStyle();
     return call;
   }
-
-  Colour fillColour_ = 0;
-  FillStyle fillStyle_ = FillStyle::Solid;
-  DrawStyle drawStyle_ = DrawStyle::Solid;
 };
 
 }  // namespace trajectoire::testing

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drawing_surface/drawing_surface.h"
+
+namespace trajectoire {
+
+// The user coordinates of the scene: x from 0 at the left edge to 761 at the
+// right, y from 0 at the bottom to 435 at the top, in user units.
+inline constexpr UserPoint kSceneUpperLeft{0, 435};
+inline constexpr UserPoint kSceneLowerRight{761, 0};
+
+}  // namespace trajectoire

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "main_window/twips.h"
+
+namespace trajectoire::layout {
+
+// Where the window's controls sit as designed, in twips, each relative to its
+// container: the frame in the window, everything else in the frame.
+inline constexpr TwipsBox kWindow{0, 0, 11880, 8490};  // the client area, before it takes the screen's size
+inline constexpr TwipsBox kFrame{120, 120, 11655, 8295};
+inline constexpr TwipsBox kPicture{120, 240, 11415, 6525};
+inline constexpr TwipsBox kRun{240, 7200, 1455, 495};
+inline constexpr TwipsBox kStop{240, 7680, 1455, 495};
+inline constexpr TwipsBox kQuit{10080, 7680, 1455, 495};
+inline constexpr TwipsBox kSave{10080, 7200, 1455, 495};
+inline constexpr TwipsBox kSpeed{2640, 7920, 5895, 255};
+inline constexpr TwipsBox kSpeedLabel{6240, 7560, 2235, 270};
+inline constexpr TwipsBox kClock{5640, 6960, 90, 330};
+
+// The picture box's sunken border, in pixels.
+inline constexpr int kPictureBorder = 2;
+// The drawing area inside that border, in pixels at 100%: 757 x 431.
+inline constexpr int kDrawingWidth = PixelsFromTwips(kPicture.Width) - 2 * kPictureBorder;
+inline constexpr int kDrawingHeight = PixelsFromTwips(kPicture.Height) - 2 * kPictureBorder;
+
+// The slow-motion scroll bar, in time steps per simulated second.
+inline constexpr int kSpeedMinimum = 10;
+inline constexpr int kSpeedMaximum = 1000;
+inline constexpr int kSpeedSmallChange = 10;
+inline constexpr int kSpeedLargeChange = 50;
+inline constexpr int kSpeedAtStart = 100;
+
+}  // namespace trajectoire::layout

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "animation/sample_lists.h"
+
+namespace trajectoire::testing {
+
+// The first three seconds of a trail, as a run at 100 samples them.
+inline SampleLists ThreeSamples() {
+  SampleLists samples;
+  samples.Append(50, 55);
+  samples.Append(90, 130.2f);
+  samples.Append(130, 195.4f);
+  return samples;
+}
+
+}  // namespace trajectoire::testing
