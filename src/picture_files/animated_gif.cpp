@@ -47,6 +47,13 @@ ColourMap MakeColourMap(const ColourTable& table) {
   return map;
 }
 
+// giflib 5.2 drops the colour table of the frame before, without freeing it,
+// when a frame comes without one of its own.
+void ForgetLocalColours(GifFileType* gif) {
+  GifFreeMapObject(gif->Image.ColorMap);
+  gif->Image.ColorMap = nullptr;
+}
+
 }  // namespace
 
 void AnimatedGifEncoder::GifCloser::operator()(GifFileType* gif) const {
@@ -132,6 +139,7 @@ void AnimatedGifEncoder::Write(Frame& frame) {
   Check(EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), "delay");
 
   const ColourMap local = pixels.localColours ? MakeColourMap(*pixels.localColours) : nullptr;
+  if (!local) ForgetLocalColours(gif_.get());
   const PixelRect& rect = pixels.rect;
   Check(EGifPutImageDesc(gif_.get(), rect.left, rect.top, rect.width, rect.height, false, local.get()), "frame");
   Check(EGifPutLine(gif_.get(), pixels.indices.data(), static_cast<int>(pixels.indices.size())), "pixels");
