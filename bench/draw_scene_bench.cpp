@@ -13,7 +13,7 @@ namespace {
 // The window's drawing area with the user coordinates the window gives it.
 struct WindowSurface {
   WindowSurface() { surface.Scale(kSceneUpperLeft, kSceneLowerRight); }
-  QtDrawingSurface surface{layout::kDrawingWidth, layout::kDrawingHeight};
+  QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
 };
 
 // The samples and positions of the last step of a run at 100 steps per

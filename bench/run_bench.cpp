@@ -7,7 +7,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "animation/throw_motion.h"
+#include "animation/run_length.h"
 #include "main_window/main_window.h"
 
 namespace trajectoire::bench {
@@ -31,13 +31,6 @@ class Window {
  private:
   MainWindow form_;
 };
-
-// How many steps a whole run takes, each with its event pump and redraw.
-int StepsOfRun(std::int16_t stepsPerSecond) {
-  ThrowMotion motion(stepsPerSecond);
-  while (!ThrowMotion::Landed(motion.Current())) motion.Advance();
-  return motion.StepCount() + 1;
-}
 
 double ProcessCpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -69,7 +62,7 @@ BENCHMARK(BM_UnpacedRun)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmar
 
 // The pace holds when the run lasts its steps' slots; the event loop sleeps in between.
 void BM_PacedRun(benchmark::State& state) {
-  Window window(MainWindow::kStepSlot);
+  Window window(experiment::stepSlot);
   for (auto _ : state) {
     const auto start = WallClock::now();
     const double cpuStart = ProcessCpuSeconds();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace trajectoire::experiment {
 
 // The throw, in the user units of the scene (a little under a pixel each)
@@ -12,5 +14,12 @@ inline constexpr float vx = 40;               // units per second: the cart's sp
 inline constexpr float vy = 80;               // units per second: the ball's upward speed at t = 0
 inline constexpr double halfGravity = 4.8;    // units per second squared: half of 9.6
 inline constexpr float landingDistance = 4;   // units: the ball is back once this close to the cart's height
+
+// A run's pace: the slow-motion scroll bar sets how many time steps make a
+// simulated second, and each step is shown at least `stepSlot` of real time,
+// so that at 100 steps the throw plays in real time.
+inline constexpr int fewestStepsPerSecond = 10;
+inline constexpr int mostStepsPerSecond = 1000;
+inline constexpr std::chrono::milliseconds stepSlot{10};
 
 }  // namespace trajectoire::experiment

@@ -9,4 +9,9 @@ namespace trajectoire {
 inline constexpr UserPoint kSceneUpperLeft{0, 435};
 inline constexpr UserPoint kSceneLowerRight{761, 0};
 
+// The picture at its laid-out size, in pixels, a little over one a user unit:
+// what "SAVE" and the animation write, whatever size the screen shows it at.
+inline constexpr int kScenePixelWidth = 757;
+inline constexpr int kScenePixelHeight = 431;
+
 }  // namespace trajectoire

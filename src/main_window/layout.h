@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation/experiment.h"
+#include "animation/scene_area.h"
 #include "main_window/twips.h"
 
 namespace trajectoire::layout {
@@ -19,13 +21,13 @@ inline constexpr TwipsBox kClock{5640, 6960, 90, 330};
 
 // The picture box's sunken border, in pixels.
 inline constexpr int kPictureBorder = 2;
-// The drawing area inside that border, in pixels at 100%: 757 x 431.
-inline constexpr int kDrawingWidth = PixelsFromTwips(kPicture.Width) - 2 * kPictureBorder;
-inline constexpr int kDrawingHeight = PixelsFromTwips(kPicture.Height) - 2 * kPictureBorder;
+static_assert(PixelsFromTwips(kPicture.Width) - 2 * kPictureBorder == kScenePixelWidth &&
+                  PixelsFromTwips(kPicture.Height) - 2 * kPictureBorder == kScenePixelHeight,
+              "the picture box holds the picture at its laid-out size inside its border");
 
 // The slow-motion scroll bar, in time steps per simulated second.
-inline constexpr int kSpeedMinimum = 10;
-inline constexpr int kSpeedMaximum = 1000;
+inline constexpr int kSpeedMinimum = experiment::fewestStepsPerSecond;
+inline constexpr int kSpeedMaximum = experiment::mostStepsPerSecond;
 inline constexpr int kSpeedSmallChange = 10;
 inline constexpr int kSpeedLargeChange = 50;
 inline constexpr int kSpeedAtStart = 100;

@@ -55,7 +55,7 @@ TwipsBox TwipsOf(const QRect& pixels) {
 
 MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      surface_(layout::kDrawingWidth, layout::kDrawingHeight),
+      surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
       demo_(*this, surface_, samples_),
       pacer_(stepSlot) {

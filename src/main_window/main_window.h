@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <chrono>
 
+#include "animation/experiment.h"
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
@@ -25,11 +26,8 @@ class MainWindow final : public QWidget, private RunControls {
  public:
   // The name "SAVE" writes to, in the current directory.
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
-  // Each time step lasts at least this long, so that at 100 steps per
-  // simulated second the throw plays in real time.
-  static constexpr std::chrono::milliseconds kStepSlot{10};
-
-  explicit MainWindow(std::chrono::milliseconds stepSlot = kStepSlot);
+  // `stepSlot` is the least time a step of a run is shown; zero plays runs as fast as they are drawn.
+  explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot);
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }

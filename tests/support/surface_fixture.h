@@ -11,9 +11,7 @@ namespace trajectoire::testing {
 // The picture box's drawing area with the user coordinates the window gives it.
 class SurfaceTest : public ::testing::Test {
  protected:
-  SurfaceTest() : surface(layout::kDrawingWidth, layout::kDrawingHeight) {
-    surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  }
+  SurfaceTest() : surface(kScenePixelWidth, kScenePixelHeight) { surface.Scale(kSceneUpperLeft, kSceneLowerRight); }
 
   Colour At(UserPoint point) const {
     const QPoint pixel = surface.ToPixel(point);

@@ -1,0 +1,95 @@
+#include "animation/animation_recorder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "animation/experiment.h"
+#include "animation/frame_timing.h"
+#include "animation/run_controls.h"
+#include "animation/run_length.h"
+#include "animation/sample_lists.h"
+#include "animation/scene_area.h"
+#include "animation/throw_demo.h"
+
+namespace trajectoire {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Stands in for the window during a recorded run: nothing to show, no clicks
+// to deliver, and a frame taken whenever one is due.
+class AnimationRecorder final : private RunControls {
+ public:
+  AnimationRecorder(DrawingSurface& surface, std::int16_t stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
+                    const RecordingProgress& progress)
+      : surface_(surface),
+        stepsPerSecond_(stepsPerSecond),
+        stepSlot_(stepSlot),
+        sink_(sink),
+        progress_(progress),
+        stepCount_(StepsOfRun(stepsPerSecond)) {}
+
+  bool Record() {
+    demo_.Run();
+    if (cancelled_) return false;
+    TakeFrame(shownStep_ * stepSlot_);
+    sink_(pending_->picture, kLandedPictureCentiseconds);
+    return true;
+  }
+
+ private:
+  struct TakenFrame {
+    Picture picture;
+    milliseconds instant;
+  };
+
+  std::int16_t SpeedValue() const override { return stepsPerSecond_; }
+  void SetRunEnabled(bool) override {}
+  void ShowClock(const std::string&) override {}
+  void ShowPicture() override { ++shownStep_; }
+
+  // A step's frame is taken once the next step begins, when the run is known
+  // to go on: the landed picture is taken at the instant it appears instead.
+  bool DoEvents() override {
+    if (shownStep_ >= 0) {
+      if (const auto instant = FrameInstantDuring(shownStep_, stepSlot_)) TakeFrame(*instant);
+    }
+    cancelled_ = !progress_(shownStep_ + 1, stepCount_);
+    return !cancelled_;
+  }
+
+  // Each frame is handed over once the next is taken, which fixes its delay.
+  void TakeFrame(milliseconds instant) {
+    Picture picture = surface_.Image();
+    if (pending_) sink_(pending_->picture, DelayCentiseconds(pending_->instant, instant));
+    pending_ = TakenFrame{std::move(picture), instant};
+  }
+
+  DrawingSurface& surface_;
+  std::int16_t stepsPerSecond_;
+  milliseconds stepSlot_;
+  const FrameSink& sink_;
+  const RecordingProgress& progress_;
+  int stepCount_;
+  SampleLists samples_;
+  ThrowDemo demo_{*this, surface_, samples_};
+  int shownStep_ = -1;
+  bool cancelled_ = false;
+  std::optional<TakenFrame> pending_;
+};
+
+}  // namespace
+
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
+               const RecordingProgress& progress) {
+  if (stepsPerSecond < experiment::fewestStepsPerSecond || stepsPerSecond > experiment::mostStepsPerSecond) {
+    throw std::invalid_argument("the speed is " + std::to_string(experiment::fewestStepsPerSecond) + " to " +
+                                std::to_string(experiment::mostStepsPerSecond) +
+                                " time steps per simulated second, not " + std::to_string(stepsPerSecond));
+  }
+  if (stepSlot <= milliseconds::zero()) throw std::invalid_argument("a time step must be shown for some time");
+  surface.Scale(kSceneUpperLeft, kSceneLowerRight);
+  return AnimationRecorder(surface, static_cast<std::int16_t>(stepsPerSecond), stepSlot, sink, progress).Record();
+}
+
+}  // namespace trajectoire

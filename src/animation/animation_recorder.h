@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "drawing_surface/drawing_surface.h"
+
+namespace trajectoire {
+
+// How long the animation of a run holds its landed picture before it loops.
+inline constexpr int kLandedPictureCentiseconds = 200;
+
+// Takes the frames of a recorded run in order, each with how long it shows.
+using FrameSink = std::function<void(const Picture& frame, int delayCentiseconds)>;
+// Told at the start of every step how many steps of the run are done, out of
+// how many the run has; returning false cancels the recording at once.
+using RecordingProgress = std::function<bool(int stepsDone, int stepCount)>;
+
+// Plays a whole run off screen on `surface`, through the same run loop as
+// "RUN", as it would play on screen with the scroll bar at `stepsPerSecond`
+// and each step shown for `stepSlot`. Hands `sink` a frame 24 times a second of
+// that playback, from the run's first picture on, the picture on screen at
+// that instant, and last the landed picture, held for 2 s. Gives the surface
+// the picture box's user coordinates first.
+// Returns false when cancelled: the frames handed over make no whole run.
+// Throws std::invalid_argument for a speed outside the scroll bar's range or
+// a slot that is not positive.
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot, const FrameSink& sink,
+               const RecordingProgress& progress);
+
+}  // namespace trajectoire
