@@ -14,6 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS=suppressions=$here/tests/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1
 fi
-"$here/scripts/setup.sh" "$build_dir" libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils -- "${options[@]}"
+"$here/scripts/setup.sh" "$build_dir" libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils \
+  desktop-file-utils appstream dpkg-dev -- "${options[@]}"
 cd "$build_dir"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
