@@ -15,6 +15,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1
 fi
 "$here/scripts/setup.sh" "$build_dir" libgtest-dev libgmock-dev xvfb xdotool x11-apps x11-utils \
-  desktop-file-utils appstream dpkg-dev -- "${options[@]}"
+  desktop-file-utils appstream dpkg-dev file -- "${options[@]}"
 cd "$build_dir"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

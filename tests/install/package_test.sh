@@ -6,8 +6,9 @@
 set -euo pipefail
 cpack=$1 build_dir=$2 app_id=$3 version=$4
 
-for tool in dpkg-deb dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian package dpkg-dev)" >&2; exit 1; }
+# Without dpkg-shlibdeps, CPack quietly leaves the libraries out of Depends; without file, it stops.
+for tool in dpkg-deb dpkg-shlibdeps file; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian packages dpkg-dev, file)" >&2; exit 1; }
 done
 
 out=$(mktemp -d)
