@@ -71,7 +71,7 @@ void MainForm::CreateControls() {
       "MainFrame", kFrame);
   MainFrame->setFont(Bookman(12, QFont::DemiBold));
 
-  MainPicture = Place(new PictureBox(surface_.image(), MainFrame), "MainPicture", TwipsBox{120, 240, 11415, 6525});
+  MainPicture = Place(new PictureBox(surface_, MainFrame), "MainPicture", TwipsBox{120, 240, 11415, 6525});
   cmdRun = Button("cmdRun", "RUN", TwipsBox{240, 7200, 1455, 495}, MainFrame);
   cmdStop = Button("cmdStop", "STOP", TwipsBox{240, 7680, 1455, 495}, MainFrame);
   Command1 = Button("Command1", "QUIT", TwipsBox{10080, 7680, 1455, 495}, MainFrame);
@@ -119,6 +119,10 @@ void MainForm::Form_Load() {
   setGeometry(screenPixels.left(), screenPixels.top(), PixelsFromTwips(window.Width), PixelsFromTwips(window.Height));
   MainFrame->move(PixelsFromTwips(frame.Left), PixelsFromTwips(frame.Top));
 
+  // As fine as the screen: on one of 200%, drawn with four pixels for each
+  // one of the picture rather than shown with each pixel doubled. A scale
+  // the surface refuses leaves it as it was, shown stretched.
+  surface_.SetPixelScale(MainPicture->CrispPixelScale());
   surface_.Scale(kUpperLeft, kLowerRight);
   DrawScene(surface_, samples_, 50, 50, 50, 55);
 }
