@@ -10,9 +10,13 @@
 namespace trajectoire::bench {
 namespace {
 
-// The window's drawing area with the user coordinates the window gives it.
+// The window's drawing area with the user coordinates the window gives it,
+// drawn `pixelScale` times finer, as for a screen of 150% or 200%.
 struct WindowSurface {
-  WindowSurface() { surface.Scale(kSceneUpperLeft, kSceneLowerRight); }
+  explicit WindowSurface(double pixelScale = 1) {
+    surface.SetPixelScale(pixelScale);
+    surface.Scale(kSceneUpperLeft, kSceneLowerRight);
+  }
   QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
 };
 
@@ -34,18 +38,22 @@ Landing LandingAt100() {
   }
 }
 
-void BM_Cls(benchmark::State& state) {
-  WindowSurface window;
+// A Cls with the whole area to paint white. The surface clears only what was
+// drawn since the last one: here a box over everything, drawn untimed.
+void ClsAt(benchmark::State& state, double pixelScale) {
+  WindowSurface window(pixelScale);
   QtDrawingSurface& surface = window.surface;
   for (auto _ : state) {
+    state.PauseTiming();
+    surface.Line(kSceneUpperLeft, kSceneLowerRight, colours::Black, LineShape::FilledBox);
+    state.ResumeTiming();
     surface.Cls();
     benchmark::DoNotOptimize(surface.qImage().constBits());
   }
 }
-BENCHMARK(BM_Cls);
 
-void BM_DrawScene(benchmark::State& state, bool withSamples) {
-  WindowSurface window;
+void DrawSceneAt(benchmark::State& state, double pixelScale, bool withSamples) {
+  WindowSurface window(pixelScale);
   QtDrawingSurface& surface = window.surface;
   Landing landing = LandingAt100();
   if (!withSamples) landing.samples.Clear();
@@ -56,8 +64,21 @@ void BM_DrawScene(benchmark::State& state, bool withSamples) {
     benchmark::DoNotOptimize(surface.qImage().constBits());
   }
 }
+void BM_Cls(benchmark::State& state) { ClsAt(state, 1); }
+BENCHMARK(BM_Cls);
+
+void BM_DrawScene(benchmark::State& state, bool withSamples) { DrawSceneAt(state, 1, withSamples); }
 BENCHMARK_CAPTURE(BM_DrawScene, empty, false);
 BENCHMARK_CAPTURE(BM_DrawScene, landing, true);
+
+// The same, drawn finer: the image has scale x scale times the pixels and its lines are wider.
+void BM_ClsFiner(benchmark::State& state, double pixelScale) { ClsAt(state, pixelScale); }
+BENCHMARK_CAPTURE(BM_ClsFiner, x1_5, 1.5);
+BENCHMARK_CAPTURE(BM_ClsFiner, x2, 2.0);
+
+void BM_DrawSceneFiner(benchmark::State& state, double pixelScale) { DrawSceneAt(state, pixelScale, true); }
+BENCHMARK_CAPTURE(BM_DrawSceneFiner, landing_x1_5, 1.5);
+BENCHMARK_CAPTURE(BM_DrawSceneFiner, landing_x2, 2.0);
 
 }  // namespace
 }  // namespace trajectoire::bench

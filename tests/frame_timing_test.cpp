@@ -18,9 +18,20 @@ struct InstantCase {
 TEST(FrameTimingTest, TakesTheFirstFrameDueWhileAStepIsOnScreen) {
   // Frames are due at k / 24 s: 0, 41.7, 83.3, 125, ... ms.
   const InstantCase cases[] = {
-      {10, 0, 0},     {10, 1, {}}, {10, 3, {}}, {10, 4, 42}, {10, 8, 83},  {10, 12, 125}, {10, 1666, 16667},
-      {10, 1668, {}}, {7, 5, 42},  {7, 6, {}},  {40, 1, 42}, {40, 3, 125}, {100, 1, 125},  // the frame at 167 would
-                                                                                           // show the same step again
+      {10, 0, 0},
+      {10, 1, {}},
+      {10, 3, {}},
+      {10, 4, 42},
+      {10, 8, 83},
+      {10, 12, 125},
+      {10, 1666, 16667},
+      {10, 1668, {}},
+      {7, 5, 42},
+      {7, 6, {}},
+      {40, 1, 42},
+      {40, 3, 125},
+      {100, 1, 125},  // the frame at 167 would
+                      // show the same step again
       {100, 2, 208},
   };
   for (const InstantCase& c : cases) {

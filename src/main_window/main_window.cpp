@@ -65,6 +65,9 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
   ConnectControls();
   SetTabOrder();
   FitToScreen();
+  // As fine as the screen: on one of 200%, drawn with four pixels for each
+  // one of the picture rather than shown with each pixel doubled.
+  surface_.SetPixelScale(pictureBox_->CrispPixelScale());
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
   DrawFirstPicture();
 }
@@ -75,8 +78,7 @@ void MainWindow::CreateControls() {
       "MainFrame", layout::kFrame);
   frame_->setFont(Bookman(12, QFont::DemiBold));
 
-  pictureBox_ =
-      Place(new PictureBox(surface_.qImage(), layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
+  pictureBox_ = Place(new PictureBox(surface_, layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
   runButton_ = Button("cmdRun", "RUN", layout::kRun, frame_);
   stopButton_ = Button("cmdStop", "STOP", layout::kStop, frame_);
   quitButton_ = Button("Command1", "QUIT", layout::kQuit, frame_);

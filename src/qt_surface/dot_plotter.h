@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace trajectoire {
+#include "qt_surface/pixel_rows.h"
 
-// 32-bit pixels, row after row, written to directly.
-struct PixelRows {
-  std::uint32_t* first;   // the top left pixel
-  std::ptrdiff_t stride;  // pixels from the start of one row to the start of the next
-  int width;
-  int height;
-};
+namespace trajectoire {
 
 struct Pixel {
   int x;

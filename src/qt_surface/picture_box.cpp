@@ -1,22 +1,88 @@
 #include "qt_surface/picture_box.h"
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "qt_surface/changed_spans.h"
+#include "qt_surface/qt_drawing_surface.h"
 
 namespace trajectoire {
 
-PictureBox::PictureBox(const QImage& image, int borderPixels, QWidget* parent) : QFrame(parent), image_(image) {
+PictureBox::PictureBox(QtDrawingSurface& surface, int borderPixels, QWidget* parent)
+    : QFrame(parent), surface_(surface), borderPixels_(borderPixels) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(borderPixels);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool PictureBox::SetZoom(double zoom) {
+  if (!(zoom > 0 && zoom <= kMaxZoom)) return false;
+  zoom_ = zoom;
+  const int border = std::max(1, static_cast<int>(std::lround(borderPixels_ * zoom)));
+  setLineWidth(border);
+  const QSize unscaled = surface_.unscaledSize();
+  resize(static_cast<int>(std::lround(unscaled.width() * zoom)) + 2 * border,
+         static_cast<int>(std::lround(unscaled.height() * zoom)) + 2 * border);
+  update();
+  return true;
+}
+
+// Only the inside is repainted: the border stays as it was, as painting it
+// at every time step would cost a good part of the step.
+QRegion PictureBox::ShowImage() {
+  const QRegion changed = InBox(TakeChangesFromImage());
+  if (!changed.isEmpty()) update(changed);
+  return changed;
+}
+
+QRegion PictureBox::TakeChangesFromImage() {
+  const QRegion changed = CopyChangedSpans(surface_.qImage(), shown_, surface_.TakeChangedAreas());
+  MatchShownScale();
+  return changed;
+}
+
+// The copy's size in the box is its size in pixels over this ratio: at the
+// crisp pixel scale, one of its pixels is one pixel of the screen.
+void PictureBox::MatchShownScale() { shown_.setDevicePixelRatio(surface_.pixelScale() / zoom_); }
+
+QRegion PictureBox::InBox(const QRegion& imagePixels) const {
+  const double ratio = shown_.devicePixelRatio();
+  const QPoint origin = contentsRect().topLeft();
+  QRegion inBox;
+  for (const QRect& pixels : imagePixels) {
+    const QRectF area(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
+    inBox += area.toAlignedRect().translated(origin);
+  }
+  return inBox & contentsRect();
+}
+
+QRectF PictureBox::PictureRect() const { return QRectF(contentsRect().topLeft(), shown_.deviceIndependentSize()); }
+
 void PictureBox::paintEvent(QPaintEvent* event) {
   if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
+  // The first time, and after the image was made anew, the box shows it whole.
+  if (shown_.size() != surface_.qImage().size()) TakeChangesFromImage();
+  MatchShownScale();
   QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), image_);
+  PaintPicture(painter);
+}
+
+// A picture a fraction of a pixel smaller than the inside, as its size is
+// rounded, leaves the rest white, the picture's background.
+void PictureBox::PaintPicture(QPainter& painter) const {
+  const QRectF inside(contentsRect());
+  const QRectF picture = PictureRect();
+  if (!inside.contains(picture)) painter.setClipRect(contentsRect());
+  painter.drawImage(picture, shown_);
+  if (picture.right() < inside.right()) {
+    painter.fillRect(QRectF(QPointF(picture.right(), inside.top()), inside.bottomRight()), Qt::white);
+  }
+  if (picture.bottom() < inside.bottom()) {
+    painter.fillRect(QRectF(QPointF(inside.left(), picture.bottom()), inside.bottomRight()), Qt::white);
+  }
 }
 
 }  // namespace trajectoire

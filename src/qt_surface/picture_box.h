@@ -1,27 +1,54 @@
 #pragma once
 
 #include <QFrame>
-
-class QImage;
+#include <QImage>
+#include <QRegion>
 
 namespace trajectoire {
 
-// A framed box that shows a persistent image inside its border. It never
-// draws the picture itself, so covering the window loses nothing.
+class QtDrawingSurface;
+
+// A framed box that shows a surface's persistent image inside its border. It
+// never draws the picture itself, so covering the window loses nothing.
+//
+// The box can be zoomed; the picture inside it is then `zoom` times its
+// unscaled size. Drawn at CrispPixelScale(), the image has one pixel for
+// each pixel of the screen; drawn at any other scale it is stretched.
 class PictureBox final : public QFrame {
  public:
-  PictureBox(const QImage& image, int borderPixels, QWidget* parent);
+  static constexpr double kMaxZoom = 8;
 
-  // Shows the image as it now is. Only the inside is repainted: the border
-  // stays as it was, as painting it at every time step would cost a good
-  // part of the step.
-  void ShowImage() { update(contentsRect()); }
+  // `borderPixels` is the sunken border's width at the laid-out size.
+  PictureBox(QtDrawingSurface& surface, int borderPixels, QWidget* parent);
+
+  // Sizes the box for the picture magnified `zoom` times, its border with it.
+  // Returns false, and changes nothing, for a zoom outside (0, kMaxZoom].
+  bool SetZoom(double zoom);
+  double zoom() const { return zoom_; }
+  // The surface's pixel scale at which one image pixel is one pixel of the screen.
+  double CrispPixelScale() const { return devicePixelRatioF() * zoom_; }
+
+  // Shows the image as it now is, and returns the part of the box that this
+  // repaints: only where the image changed since it was last shown, as most
+  // of the picture stays the same from one time step to the next.
+  QRegion ShowImage();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QImage& image_;
+  QRegion TakeChangesFromImage();
+  void MatchShownScale();
+  QRegion InBox(const QRegion& imagePixels) const;
+  QRectF PictureRect() const;
+  void PaintPicture(QPainter& painter) const;
+
+  QtDrawingSurface& surface_;
+  int borderPixels_;
+  // What the screen was last given. It is what the box paints, and what the
+  // image is compared with to find what changed.
+  QImage shown_;
+  double zoom_ = 1;
 };
 
 }  // namespace trajectoire

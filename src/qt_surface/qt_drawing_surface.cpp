@@ -1,7 +1,6 @@
 #include "qt_surface/qt_drawing_surface.h"
 
 #include <QColor>
-#include <QRect>
 #include <algorithm>
 #include <cmath>
 
@@ -26,22 +25,73 @@ PixelRows RowsOf(QImage& image) {
                    image.height()};
 }
 
+// The pixel that holds a position, for a figure far off the image one just
+// beyond it, so that no position overflows an int.
+int PixelAround(double device, int extent) {
+  if (!(device >= -2)) return -2;
+  return static_cast<int>(std::floor(std::min(device, extent + 2.0)));
+}
+
 }  // namespace
 
+// Until Scale names them, user units are the pixels of the unscaled image.
 QtDrawingSurface::QtDrawingSurface(int widthPixels, int heightPixels)
-    : image_(widthPixels, heightPixels, QImage::Format_RGB32), dots_(RowsOf(image_)) {
+    : unscaledSize_(widthPixels, heightPixels),
+      image_(widthPixels, heightPixels, QImage::Format_RGB32),
+      dots_(RowsOf(image_)),
+      upperLeft_{0, 0},
+      lowerRight_{static_cast<float>(widthPixels), static_cast<float>(heightPixels)} {
   image_.fill(ToQColor(colours::White));
-  painter_.begin(&image_);
-  painter_.setRenderHint(QPainter::Antialiasing, false);
+  StartDrawing();
+  MapUserCoordinates();
 }
 
 QtDrawingSurface::~QtDrawingSurface() { painter_.end(); }
 
+void QtDrawingSurface::StartDrawing() {
+  rows_ = RowsOf(image_);
+  painter_.begin(&image_);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  dots_ = DotPlotter(rows_);
+  const long penWidth = std::lround(pixelScale_);
+  if (penWidth > 1) {
+    widePen_.emplace(rows_, static_cast<int>(penWidth));
+  } else {
+    widePen_.reset();
+  }
+}
+
+bool QtDrawingSurface::SetPixelScale(double scale) {
+  if (!(scale > 0 && scale <= kMaxPixelScale)) return false;
+  if (scale == pixelScale_) return true;
+  const QSize size(std::max(1L, std::lround(unscaledSize_.width() * scale)),
+                   std::max(1L, std::lround(unscaledSize_.height() * scale)));
+  // Nearest pixels only, so the picture keeps its colours.
+  QImage scaled = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (scaled.isNull()) return false;
+  painter_.end();
+  image_ = scaled.convertToFormat(QImage::Format_RGB32);
+  pixelScale_ = scale;
+  StartDrawing();
+  MapUserCoordinates();
+  drawn_.Clear();
+  changed_.Clear();
+  Drew(image_.rect());
+  return true;
+}
+
 void QtDrawingSurface::Scale(UserPoint upperLeft, UserPoint lowerRight) {
-  originX_ = upperLeft.x;
-  originY_ = upperLeft.y;
-  pixelsPerUnitX_ = image_.width() / (static_cast<double>(lowerRight.x) - upperLeft.x);
-  pixelsPerUnitY_ = image_.height() / (static_cast<double>(lowerRight.y) - upperLeft.y);
+  upperLeft_ = upperLeft;
+  lowerRight_ = lowerRight;
+  MapUserCoordinates();
+}
+
+// The named corners are the image's corners, whatever its size.
+void QtDrawingSurface::MapUserCoordinates() {
+  originX_ = upperLeft_.x;
+  originY_ = upperLeft_.y;
+  pixelsPerUnitX_ = image_.width() / (static_cast<double>(lowerRight_.x) - upperLeft_.x);
+  pixelsPerUnitY_ = image_.height() / (static_cast<double>(lowerRight_.y) - upperLeft_.y);
 }
 
 // A point lies in the pixel that contains it; the far edges of the area
@@ -57,12 +107,50 @@ QPoint QtDrawingSurface::ToPixel(UserPoint point) const {
                 ToPixelIndex((point.y - originY_) * pixelsPerUnitY_, image_.height()));
 }
 
-void QtDrawingSurface::Cls() { painter_.fillRect(image_.rect(), BrushFor(colours::White)); }
+DevicePoint QtDrawingSurface::ToDevice(UserPoint point) const {
+  return DevicePoint{(point.x - originX_) * pixelsPerUnitX_, (point.y - originY_) * pixelsPerUnitY_};
+}
+
+std::vector<QRect> QtDrawingSurface::TakeChangedAreas() { return changed_.Take(); }
+
+void QtDrawingSurface::Drew(const QRect& pixels) {
+  const QRect area = pixels & image_.rect();
+  drawn_.Add(area);
+  changed_.Add(area);
+}
+
+// The pixels that hold the box from `a` to `b` widened by `margin`.
+void QtDrawingSurface::DrewAround(DevicePoint a, DevicePoint b, double margin) {
+  const QPoint topLeft(PixelAround(std::min(a.x, b.x) - margin, image_.width()),
+                       PixelAround(std::min(a.y, b.y) - margin, image_.height()));
+  const QPoint bottomRight(PixelAround(std::max(a.x, b.x) + margin, image_.width()),
+                           PixelAround(std::max(a.y, b.y) + margin, image_.height()));
+  Drew(QRect(topLeft, bottomRight));
+}
+
+// Everything that is not white was drawn since the last Cls, so that is all
+// there is to paint.
+void QtDrawingSurface::Cls() {
+  const std::uint32_t white = ToQRgb(colours::White);
+  for (const QRect& area : drawn_.rects()) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      std::fill(rows_.Row(y) + area.left(), rows_.Row(y) + area.right() + 1, white);
+    }
+  }
+  changed_.Add(drawn_);
+  drawn_.Clear();
+}
 
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
+  if (widePen_) {
+    WideCircle(centre, radius, outline);
+    return;
+  }
   const QPoint pixel = ToPixel(centre);
   // Whole pixels keep the circle on the painter's integer midpoint path.
   const int pixelRadius = static_cast<int>(std::lround(radius * std::abs(pixelsPerUnitX_)));
+  const int reach = std::abs(pixelRadius);
+  Drew(QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1));
   UseFill();
   if (GetDrawStyle() == DrawStyle::Dot) {
     painter_.setPen(Qt::NoPen);
@@ -75,8 +163,13 @@ void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
 }
 
 void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
+  if (widePen_) {
+    WideLine(from, to, colour, shape);
+    return;
+  }
   const QPoint a = ToPixel(from);
   const QPoint b = ToPixel(to);
+  Drew(BoxBetween(a, b));
   switch (shape) {
     case LineShape::Segment:
       if (GetDrawStyle() == DrawStyle::Dot) {
@@ -100,6 +193,32 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
     }
     case LineShape::FilledBox:
       painter_.fillRect(BoxBetween(a, b), BrushFor(colour));
+      break;
+  }
+}
+
+void QtDrawingSurface::WideCircle(UserPoint centre, float radius, Colour outline) {
+  const DevicePoint at = ToDevice(centre);
+  const double pixels = radius * std::abs(pixelsPerUnitX_);
+  DrewAround(at, at, pixels + widePen_->width() / 2.0);
+  if (GetFillStyle() == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(GetFillColor()));
+  widePen_->Circle(at, pixels, ToQRgb(outline), GetDrawStyle());
+}
+
+void QtDrawingSurface::WideLine(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
+  const DevicePoint a = ToDevice(from);
+  const DevicePoint b = ToDevice(to);
+  DrewAround(a, b, widePen_->width() / 2.0);
+  switch (shape) {
+    case LineShape::Segment:
+      widePen_->Segment(a, b, ToQRgb(colour), GetDrawStyle());
+      break;
+    case LineShape::Box:
+      if (GetFillStyle() == FillStyle::Solid) widePen_->FilledBox(a, b, ToQRgb(GetFillColor()));
+      widePen_->Box(a, b, ToQRgb(colour), GetDrawStyle());
+      break;
+    case LineShape::FilledBox:
+      widePen_->FilledBox(a, b, ToQRgb(colour));
       break;
   }
 }

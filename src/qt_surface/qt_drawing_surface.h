@@ -5,10 +5,16 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "drawing_surface/drawing_surface.h"
 #include "qt_surface/dot_plotter.h"
+#include "qt_surface/drawn_areas.h"
+#include "qt_surface/wide_pen.h"
 
 namespace trajectoire {
 
@@ -16,16 +22,40 @@ namespace trajectoire {
 // antialiasing, so that every pixel has one of the colours it was given.
 // Dotted outlines are plotted straight into the image: the scene is redrawn
 // at every time step and the painter's dashes cost many times more.
+//
+// The image can be made finer than its size, for a screen with more pixels
+// than that: at pixel scale s it is s times larger each way, the user
+// coordinates map onto it s times finer, and lines are round(s) pixels wide,
+// so that it is the picture magnified s times but drawn at full resolution.
+//
+// The surface keeps where it has drawn: Cls paints white only what is not,
+// and the box that shows the image compares only where it may have changed.
+// Redrawn at every time step, an image larger than the processor's caches
+// would otherwise be filled and compared whole each time.
 class QtDrawingSurface final : public DrawingSurface {
  public:
+  // Beyond any screen of today: an image 6056 x 3448 pixels, 80 MiB.
+  static constexpr double kMaxPixelScale = 8;
+
+  // A surface of this many pixels at pixel scale 1.
   QtDrawingSurface(int widthPixels, int heightPixels);
   ~QtDrawingSurface() override;
   QtDrawingSurface(const QtDrawingSurface&) = delete;
   QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
 
   const QImage& qImage() const { return image_; }
+  QSize unscaledSize() const { return unscaledSize_; }
+  double pixelScale() const { return pixelScale_; }
+  // Makes the image round(scale x its unscaled size). What it holds is
+  // magnified or reduced with it, blocky until it is drawn again. Returns
+  // false, and changes nothing, for a scale outside (0, kMaxPixelScale] or
+  // when the memory for the image cannot be had.
+  bool SetPixelScale(double scale);
   // The pixel that holds a point given in user coordinates.
   QPoint ToPixel(UserPoint point) const;
+  // The rectangles outside which the image is as it was at the last call;
+  // rectangles may overlap. For the one box that shows the image.
+  std::vector<QRect> TakeChangedAreas();
 
   void Scale(UserPoint upperLeft, UserPoint lowerRight) override;
   void Cls() override;
@@ -34,14 +64,32 @@ class QtDrawingSurface final : public DrawingSurface {
   Picture Image() const override;
 
  private:
+  void StartDrawing();
+  void MapUserCoordinates();
   int ToPixelIndex(double device, int extent) const;
+  DevicePoint ToDevice(UserPoint point) const;
+  void Drew(const QRect& pixels);
+  void DrewAround(DevicePoint a, DevicePoint b, double margin);
   void UseFill();
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
+  void WideCircle(UserPoint centre, float radius, Colour outline);
+  void WideLine(UserPoint from, UserPoint to, Colour colour, LineShape shape);
 
+  const QSize unscaledSize_;
+  double pixelScale_ = 1;
   QImage image_;
+  PixelRows rows_{};
   QPainter painter_;
   DotPlotter dots_;
+  // Draws instead of the painter and the dots once lines are wider than a pixel.
+  std::optional<WidePen> widePen_;
+  // Where the image may not be white.
+  DrawnAreas drawn_;
+  // Where it may have changed since the changes were last taken.
+  DrawnAreas changed_;
+  UserPoint upperLeft_;
+  UserPoint lowerRight_;
   double originX_ = 0;
   double originY_ = 0;
   double pixelsPerUnitX_ = 1;

@@ -1,0 +1,32 @@
+#include "qt_surface/drawn_areas.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace trajectoire {
+
+void DrawnAreas::Add(const QRect& area) {
+  if (area.isEmpty()) return;
+  if (rects_.size() == kMaxRects) {
+    QRect around = area;
+    for (const QRect& rect : rects_) around |= rect;
+    rects_.assign(1, around);
+    return;
+  }
+  rects_.push_back(area);
+}
+
+void DrawnAreas::Add(const DrawnAreas& areas) {
+  for (const QRect& rect : areas.rects_) Add(rect);
+}
+
+std::vector<QRect> DrawnAreas::Take() {
+  std::vector<QRect> taken = std::exchange(rects_, {});
+  const auto corners = [](const QRect& r) { return std::tuple(r.top(), r.left(), r.bottom(), r.right()); };
+  std::sort(taken.begin(), taken.end(), [&](const QRect& a, const QRect& b) { return corners(a) < corners(b); });
+  taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+  return taken;
+}
+
+}  // namespace trajectoire

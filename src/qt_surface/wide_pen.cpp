@@ -1,0 +1,162 @@
+#include "qt_surface/wide_pen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace trajectoire {
+namespace {
+
+double Centre(int index) { return index + 0.5; }
+
+// The first pixel whose centre is at or after `edge`, kept within [0, extent].
+int FirstCentreFrom(double edge, int extent) {
+  const double index = edge - 0.5;
+  if (!(index > 0)) return 0;
+  if (index >= extent) return extent;
+  const int whole = static_cast<int>(index);
+  return whole + (index > whole ? 1 : 0);
+}
+
+// Half the chord that a line at `offset` from a circle's centre cuts; 0 when it misses.
+double HalfChord(double radius, double offset) { return std::sqrt(std::max(0.0, radius * radius - offset * offset)); }
+
+}  // namespace
+
+// Pixel centres in [low, high): a figure's pixels, without a gap or an
+// overlap between figures that meet.
+WidePen::Span WidePen::CentresIn(double low, double high, int extent) const {
+  return Span{FirstCentreFrom(low, extent), FirstCentreFrom(high, extent)};
+}
+
+bool WidePen::IsDot(double along) const { return static_cast<long long>(std::floor(along / width_)) % 2 == 0; }
+
+void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
+  std::uint32_t* row = rows_.Row(y);
+  if (!dash) {
+    std::fill(row + xs.first, row + std::max(xs.first, xs.end), value);
+  } else if (!dash->alongX) {
+    if (IsDot(dash->base + dash->sign * (Centre(y) - dash->start))) Fill(y, xs, value, nullptr);
+  } else if (xs.first < xs.end) {
+    // Along a row the position moves a whole pixel at a time: where it is in
+    // the pattern of a dot and a gap is counted, not worked out anew.
+    const int period = 2 * width_;
+    const auto along = static_cast<long long>(std::floor(dash->base + dash->sign * (Centre(xs.first) - dash->start)));
+    int phase = static_cast<int>((along % period + period) % period);
+    for (int x = xs.first; x < xs.end; ++x) {
+      if (phase < width_) row[x] = value;
+      phase += dash->sign > 0 ? 1 : period - 1;
+      if (phase >= period) phase -= period;
+    }
+  }
+}
+
+void WidePen::FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash) {
+  const Span xs = CentresIn(left, right, rows_.width);
+  const Span ys = CentresIn(top, bottom, rows_.height);
+  for (int y = ys.first; y < ys.end; ++y) Fill(y, xs, value, dash);
+}
+
+void WidePen::FilledBox(DevicePoint a, DevicePoint b, std::uint32_t value) {
+  FillRect(std::min(a.x, b.x) - half_, std::min(a.y, b.y) - half_, std::max(a.x, b.x) + half_,
+           std::max(a.y, b.y) + half_, value, nullptr);
+}
+
+// Each side owns the corner it starts from, so the dots run on round the
+// corners as they do along the sides.
+void WidePen::Box(DevicePoint a, DevicePoint b, std::uint32_t value, DrawStyle style) {
+  if (a.x == b.x || a.y == b.y) {
+    Segment(a, b, value, style);
+    return;
+  }
+  const double left = std::min(a.x, b.x);
+  const double right = std::max(a.x, b.x);
+  const double top = std::min(a.y, b.y);
+  const double bottom = std::max(a.y, b.y);
+  const double width = right - left;
+  const double height = bottom - top;
+  const double h = half_;
+  const struct {
+    double left, top, right, bottom;
+    Dash dash;
+  } sides[] = {
+      {left - h, top - h, right - h, top + h, Dash{true, left - h, +1, 0}},
+      {right - h, top - h, right + h, bottom - h, Dash{false, top - h, +1, width}},
+      {left + h, bottom - h, right + h, bottom + h, Dash{true, right + h, -1, width + height}},
+      {left - h, top + h, left + h, bottom + h, Dash{false, bottom + h, -1, 2 * width + height}},
+  };
+  for (const auto& side : sides) {
+    FillRect(side.left, side.top, side.right, side.bottom, value, style == DrawStyle::Dot ? &side.dash : nullptr);
+  }
+}
+
+// The segment widened by a square pen: in each row, the pixels within half
+// a pen of the part of the segment that passes within half a pen of the row.
+void WidePen::Segment(DevicePoint from, DevicePoint to, std::uint32_t value, DrawStyle style) {
+  const bool alongX = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
+  const double sign = (alongX ? to.x - from.x : to.y - from.y) < 0 ? -1 : 1;
+  const Dash dash{alongX, (alongX ? from.x : from.y) - sign * half_, sign, 0};
+  const Dash* dots = style == DrawStyle::Dot ? &dash : nullptr;
+  if (from.x == to.x || from.y == to.y) {
+    FillRect(std::min(from.x, to.x) - half_, std::min(from.y, to.y) - half_, std::max(from.x, to.x) + half_,
+             std::max(from.y, to.y) + half_, value, dots);
+    return;
+  }
+  const Span ys = CentresIn(std::min(from.y, to.y) - half_, std::max(from.y, to.y) + half_, rows_.height);
+  for (int y = ys.first; y < ys.end; ++y) {
+    double t0 = (Centre(y) - half_ - from.y) / (to.y - from.y);
+    double t1 = (Centre(y) + half_ - from.y) / (to.y - from.y);
+    if (t0 > t1) std::swap(t0, t1);
+    t0 = std::max(t0, 0.0);
+    t1 = std::min(t1, 1.0);
+    if (t0 > t1) continue;
+    const double x0 = from.x + t0 * (to.x - from.x);
+    const double x1 = from.x + t1 * (to.x - from.x);
+    Fill(y, CentresIn(std::min(x0, x1) - half_, std::max(x0, x1) + half_, rows_.width), value, dots);
+  }
+}
+
+void WidePen::Disc(DevicePoint centre, double radius, std::uint32_t value) {
+  if (!(radius >= 0)) return;
+  const double outer = radius + half_;
+  const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
+  for (int y = ys.first; y < ys.end; ++y) {
+    const double across = HalfChord(outer, Centre(y) - centre.y);
+    Fill(y, CentresIn(centre.x - across, centre.x + across, rows_.width), value, nullptr);
+  }
+}
+
+// A dotted circle is a whole number of square dots, one at the top, each
+// with its gap about two pens long round the outline; one too small for two
+// dots is drawn whole.
+void WidePen::Circle(DevicePoint centre, double radius, std::uint32_t value, DrawStyle style) {
+  if (!(radius >= 0)) return;
+  const double dots = std::round(std::numbers::pi * radius / width_);
+  if (style == DrawStyle::Dot && dots >= 2) {
+    // From the top, each dot the one before turned by a step.
+    const double cos = std::cos(2 * std::numbers::pi / dots);
+    const double sin = std::sin(2 * std::numbers::pi / dots);
+    double x = 0;
+    double y = -radius;
+    for (int dot = 0; dot < dots; ++dot) {
+      FillRect(centre.x + x - half_, centre.y + y - half_, centre.x + x + half_, centre.y + y + half_, value, nullptr);
+      const double turned = x * cos - y * sin;
+      y = x * sin + y * cos;
+      x = turned;
+    }
+    return;
+  }
+  const double outer = radius + half_;
+  const double inner = std::max(0.0, radius - half_);
+  const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
+  for (int y = ys.first; y < ys.end; ++y) {
+    const double offset = Centre(y) - centre.y;
+    const double out = HalfChord(outer, offset);
+    const double in = HalfChord(inner, offset);
+    Fill(y, CentresIn(centre.x - out, centre.x - in, rows_.width), value, nullptr);
+    Fill(y, CentresIn(centre.x + in, centre.x + out, rows_.width), value, nullptr);
+  }
+}
+
+}  // namespace trajectoire

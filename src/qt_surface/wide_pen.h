@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "drawing_surface/drawing_surface.h"
+#include "qt_surface/pixel_rows.h"
+
+namespace trajectoire {
+
+// A position in pixels from the top left corner of the image: pixel (i, j)
+// covers [i, i + 1) x [j, j + 1), so its centre is at (i + 0.5, j + 0.5).
+struct DevicePoint {
+  double x;
+  double y;
+};
+
+// Draws with a pen several pixels wide straight into pixel rows, for a
+// picture drawn magnified. Every figure is the exact one widened by half the
+// pen on each side, square for lines and boxes, round for circles, and a
+// pixel takes the colour when its centre lies inside: edges are sharp at any
+// magnification and nothing is smoothed. Dotted outlines alternate square
+// dots and gaps one pen long, starting with a dot where the outline starts.
+class WidePen {
+ public:
+  WidePen(PixelRows rows, int width) : rows_(rows), width_(width), half_(width / 2.0) {}
+
+  int width() const { return width_; }
+
+  // The box with these corners, filled out to the outer edge of its outline.
+  void FilledBox(DevicePoint a, DevicePoint b, std::uint32_t value);
+  // The outline of that box, clockwise from its top left corner.
+  void Box(DevicePoint a, DevicePoint b, std::uint32_t value, DrawStyle style);
+  void Segment(DevicePoint from, DevicePoint to, std::uint32_t value, DrawStyle style);
+  // The inside of a circle, out to the outer edge of its outline.
+  void Disc(DevicePoint centre, double radius, std::uint32_t value);
+  // The outline of a circle, clockwise from the top.
+  void Circle(DevicePoint centre, double radius, std::uint32_t value, DrawStyle style);
+
+ private:
+  struct Span {
+    int first;
+    int end;  // one past the last pixel
+  };
+  // Where a pixel centre is along a straight dotted outline: `base` plus the
+  // distance from `start`, counted in the direction `sign` along one axis.
+  struct Dash {
+    bool alongX;
+    double start;
+    double sign;
+    double base;
+  };
+
+  Span CentresIn(double low, double high, int extent) const;
+  bool IsDot(double along) const;
+  void FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash);
+  void Fill(int y, Span xs, std::uint32_t value, const Dash* dash);
+
+  PixelRows rows_;
+  int width_;
+  double half_;
+};
+
+}  // namespace trajectoire

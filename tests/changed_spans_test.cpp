@@ -1,0 +1,95 @@
+#include "qt_surface/changed_spans.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for the regions compared.
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QRegion& region, std::ostream* out) {
+  *out << "{";
+  for (const QRect& rect : region) {
+    *out << " " << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
+  }
+  *out << " }";
+}
+QT_END_NAMESPACE
+
+namespace trajectoire::testing {
+namespace {
+
+QImage White(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+const std::vector<QRect> kWholeImage{QRect(0, 0, 757, 431)};
+
+QRegion Rects(std::initializer_list<QRect> rects) {
+  QRegion region;
+  for (const QRect& rect : rects) region += rect;
+  return region;
+}
+
+TEST(ChangedSpansTest, AFirstCopyIsTheWholeImage) {
+  QImage image = White(757, 431);
+  image.setPixel(10, 20, qRgb(255, 0, 0));
+  QImage copy;
+  EXPECT_EQ(CopyChangedSpans(image, copy, {}), QRegion(image.rect()));
+  EXPECT_EQ(copy, image);
+}
+
+TEST(ChangedSpansTest, AnImageOfAnotherSizeIsCopiedWhole) {
+  const QImage image = White(1514, 862);
+  QImage copy = White(757, 431);
+  EXPECT_EQ(CopyChangedSpans(image, copy, kWholeImage), QRegion(image.rect()));
+  EXPECT_EQ(copy, image);
+}
+
+struct ChangeCase {
+  const char* name;
+  std::vector<QPoint> changed;
+  std::vector<QRect> areas;  // where the image may have changed
+  QRegion expected;
+};
+
+// Rows go in bands of 16 from the top, the last one of 431 rows only 15 high.
+TEST(ChangedSpansTest, SendsTheChangedColumnsOfEachBandThatChanged) {
+  const ChangeCase cases[] = {
+      {"nothing", {}, kWholeImage, QRegion()},
+      {"one pixel", {{100, 37}}, kWholeImage, Rects({{100, 32, 1, 16}})},
+      {"two in one band", {{700, 40}, {5, 33}}, kWholeImage, Rects({{5, 32, 696, 16}})},
+      {"two bands apart", {{10, 0}, {20, 40}}, kWholeImage, Rects({{10, 0, 1, 16}, {20, 32, 1, 16}})},
+      {"the corners", {{0, 0}, {756, 430}}, kWholeImage, Rects({{0, 0, 1, 16}, {756, 416, 1, 15}})},
+      {"a column down two bands", {{300, 14}, {300, 15}, {300, 16}}, kWholeImage, Rects({{300, 0, 1, 32}})},
+      {"in two areas of one band", {{700, 40}, {5, 33}}, {{0, 30, 10, 5}, {690, 38, 20, 5}}, Rects({{5, 32, 696, 16}})},
+      {"in areas that overlap", {{100, 37}}, {{90, 30, 20, 20}, {95, 35, 20, 20}}, Rects({{100, 32, 1, 16}})},
+      {"in areas off the image", {{0, 430}}, {{-5, 420, 10, 20}}, Rects({{0, 416, 1, 15}})},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage before = White(757, 431);
+    QImage copy = before.copy();
+    QImage image = before.copy();
+    for (const QPoint& pixel : c.changed) image.setPixel(pixel, qRgb(0, 0, 255));
+
+    EXPECT_EQ(CopyChangedSpans(image, copy, c.areas), c.expected);
+    EXPECT_EQ(copy, image) << "the copy is up to date";
+    EXPECT_EQ(CopyChangedSpans(image, copy, kWholeImage), QRegion()) << "and nothing changed since";
+  }
+}
+
+// Pixels drawn over with the colour they had are no change.
+TEST(ChangedSpansTest, PaintingOverWithTheSameColourIsNoChange) {
+  QImage image = White(757, 431);
+  QImage copy = image.copy();
+  image.fill(Qt::white);
+  EXPECT_EQ(CopyChangedSpans(image, copy, kWholeImage), QRegion());
+}
+
+}  // namespace
+}  // namespace trajectoire::testing

@@ -1,0 +1,147 @@
+#include "qt_surface/picture_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "animation/draw_scene.h"
+#include "animation/experiment.h"
+#include "animation/scene_area.h"
+#include "animation/throw_motion.h"
+#include "qt_surface/qt_drawing_surface.h"
+
+// Readable failure messages for what the tests compare.
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QRegion& region, std::ostream* out) {
+  *out << "{";
+  for (const QRect& rect : region) {
+    *out << " " << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
+  }
+  *out << " }";
+}
+static void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
+QT_END_NAMESPACE
+
+namespace trajectoire::testing {
+namespace {
+
+class PictureBoxTest : public ::testing::Test {
+ protected:
+  PictureBoxTest() {
+    surface.Scale(kSceneUpperLeft, kSceneLowerRight);
+    EXPECT_TRUE(box.SetZoom(1));
+  }
+
+  // The scene at a time step of a run at 100 steps a simulated second.
+  void DrawStep(int stepCount) {
+    ThrowMotion motion(100);
+    for (int i = 0; i < stepCount; ++i) motion.Advance();
+    const ThrowStep step = motion.Current();
+    DrawScene(surface, SampleLists{}, {step.xCart, experiment::yStart}, {step.xBall, step.yBall});
+  }
+
+  // What the box shows inside its border, as 32-bit pixels.
+  QImage Shown() { return box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32); }
+
+  QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
+  PictureBox box{surface, 2, nullptr};
+};
+
+int Area(const QRegion& region) {
+  int area = 0;
+  for (const QRect& rect : region) area += rect.width() * rect.height();
+  return area;
+}
+
+// Per band of 16 rows, the columns from the first to the last pixel that
+// differs between the two pictures, moved inside the box's 2-pixel border.
+QRegion ChangedBands(const Picture& before, const Picture& after) {
+  QRegion bands;
+  for (int top = 0; top < after.height; top += 16) {
+    const int bottom = std::min(top + 16, after.height);
+    int first = INT_MAX;
+    int last = -1;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < after.width; ++x) {
+        if (before.At(x, y) != after.At(x, y)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    if (last >= first) bands += QRect(first + 2, top + 2, last - first + 1, bottom - top);
+  }
+  return bands;
+}
+
+TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyTheBandsAndColumnsThatChanged) {
+  DrawStep(200);
+  EXPECT_EQ(box.ShowImage(), QRegion(box.contentsRect())) << "shown the first time whole";
+  const Picture before = surface.Image();
+
+  DrawStep(201);
+  const QRegion repainted = box.ShowImage();
+
+  const QRegion expected = ChangedBands(before, surface.Image());
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(repainted, expected);
+  EXPECT_LT(Area(repainted), box.contentsRect().width() * box.contentsRect().height() / 10);
+  EXPECT_EQ(box.ShowImage(), QRegion()) << "nothing changed since";
+}
+
+// At the crisp scale, one image pixel is one pixel on screen, and the bands
+// that changed are repainted where they are on it.
+TEST_F(PictureBoxTest, AtTheCrispScaleShowsTheImagePixelForPixel) {
+  for (double zoom : {2.0, 1.87}) {
+    SCOPED_TRACE(zoom);
+    ASSERT_TRUE(box.SetZoom(zoom));
+    ASSERT_TRUE(surface.SetPixelScale(box.CrispPixelScale()));
+    DrawStep(200);
+    box.ShowImage();
+    const QImage image = surface.qImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Shown(), image);
+
+    const Picture before = surface.Image();
+    DrawStep(201);
+    const QRegion repainted = box.ShowImage();
+    const int border = box.frameWidth();
+    EXPECT_EQ(repainted, ChangedBands(before, surface.Image()).translated(border - 2, border - 2));
+  }
+}
+
+// A surface left at another scale is stretched over the box, not cut or
+// left short: here each image pixel is shown as 2 x 2.
+TEST_F(PictureBoxTest, AtAnotherScaleStretchesThePictureOverTheBox) {
+  ASSERT_TRUE(box.SetZoom(2));
+  DrawStep(200);
+  box.ShowImage();
+  const QImage shown = Shown();
+  ASSERT_EQ(shown.size(), 2 * surface.qImage().size());
+  int differ = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != surface.qImage().pixel(x / 2, y / 2);
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST_F(PictureBoxTest, ZoomSizesTheInsideForThePictureMagnified) {
+  for (double zoom : {0.8, 1.0, 1.87, 3.7}) {
+    ASSERT_TRUE(box.SetZoom(zoom)) << zoom;
+    EXPECT_EQ(box.contentsRect().size(), QSize(std::lround(757 * zoom), std::lround(431 * zoom))) << zoom;
+    EXPECT_EQ(box.CrispPixelScale(), box.devicePixelRatioF() * zoom);
+  }
+  const QSize size = box.size();
+  for (double zoom : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), PictureBox::kMaxZoom + 0.5}) {
+    EXPECT_FALSE(box.SetZoom(zoom)) << zoom;
+    EXPECT_EQ(box.size(), size) << zoom;
+  }
+}
+
+}  // namespace
+}  // namespace trajectoire::testing
