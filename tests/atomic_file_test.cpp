@@ -146,7 +146,7 @@ TEST_F(AtomicFileTest, SaysWhenTheDirectoryIsGone) {
   fs::create_directory(gone);
   fs::remove(gone);
   EXPECT_EQ(WriteFileAtomically((gone / "Trajectoire.gif").string(), kNewPicture),
-            "The directory " + gone.string() + " no longer exists.");
+            "The directory " + gone.string() + " does not exist.");
 
   const fs::path before = fs::current_path();
   fs::create_directory(gone);

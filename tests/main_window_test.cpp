@@ -24,7 +24,7 @@ namespace {
 TEST_F(MainWindowTest, CoversTheScreenWithoutATitleBar) {
   EXPECT_EQ(form.geometry(), form.screen()->geometry());
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_TRUE(form.windowTitle().isEmpty());
+  EXPECT_EQ(form.windowTitle(), "Trajectoire") << "for task bars and window lists; no title bar shows it";
 }
 
 TEST_F(MainWindowTest, FrameIsCentredAcrossAndAThirdDown) {

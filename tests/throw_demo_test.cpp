@@ -18,6 +18,7 @@ class FakeControls final : public RunControls {
   std::int16_t SpeedValue() const override { return speed; }
   void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
   void ShowClock(const std::string& caption) override { clock.push_back(caption); }
+  void DescribePicture(const std::string& description) override { descriptions.push_back(description); }
   void ShowPicture() override { ++pictures; }
   bool DoEvents() override {
     EXPECT_FALSE(runEnabled) << "RUN is enabled during a run";
@@ -30,6 +31,7 @@ class FakeControls final : public RunControls {
   bool runEnabled = true;
   bool ending = false;
   std::vector<std::string> clock;
+  std::vector<std::string> descriptions;
   int pictures = 0;
   int steps = 0;
   std::function<void(int step)> atStep;
@@ -41,6 +43,7 @@ class ThrowDemoTest : public ::testing::Test {
     controls.steps = 0;
     controls.pictures = 0;
     controls.clock.clear();
+    controls.descriptions.clear();
     demo.Run();
   }
 
@@ -62,6 +65,14 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_EQ(samples.lstX.List(0), "50");
   EXPECT_EQ(samples.lstY.List(0), "55");
   EXPECT_NEAR(samples.X(16), 50 + 40 * 16, 0.05);
+  // A listener is told of each sample and of the landing, not of every step.
+  ASSERT_EQ(controls.descriptions.size(), 18u);
+  EXPECT_EQ(controls.descriptions[8].substr(0, 34), "8 s: the ball is at x 370, height ") << controls.descriptions[8];
+  EXPECT_NE(controls.descriptions[9].find("falling"), std::string::npos) << "past the top at 8.3 s";
+  EXPECT_EQ(controls.descriptions.back(),
+            "16.7 s: the ball has landed back on the cart at x 717; 17 positions are marked, one a second.");
+  EXPECT_NEAR(demo.LastDrawn().pose.cart.x, 717.2, 0.05) << "the landing step's cart, drawn last";
+  EXPECT_NEAR(demo.LastDrawn().pose.ball.y, 53.9, 0.05);
 }
 
 struct LandingCase {
@@ -137,11 +148,14 @@ TEST_F(ThrowDemoTest, MovingTheScrollBarDuringARunChangesNothingInIt) {
 TEST_F(ThrowDemoTest, ANewRunStartsWithEmptyLists) {
   Run();
   int firstPictureSamples = -1;
+  int drawnBeforeTheFirstStep = -1;
   controls.atStep = [&](int step) {
+    if (step == 0) drawnBeforeTheFirstStep = demo.LastDrawn().samples.lstX.ListCount();
     if (step == 1) firstPictureSamples = samples.lstX.ListCount();
   };
   Run();
   EXPECT_EQ(firstPictureSamples, 1);
+  EXPECT_EQ(drawnBeforeTheFirstStep, 17) << "until the new run draws, the last picture is the old run's";
   EXPECT_EQ(samples.lstX.ListCount(), 17);
 }
 

@@ -14,6 +14,8 @@ class RunControls {
   virtual std::int16_t SpeedValue() const = 0;
   virtual void SetRunEnabled(bool enabled) = 0;
   virtual void ShowClock(const std::string& caption) = 0;
+  // Tells what the picture now shows, for those who listen rather than look.
+  virtual void DescribePicture(const std::string& description) = 0;
   // The picture on the surface has changed and is to be shown.
   virtual void ShowPicture() = 0;
   // Delivers the pending clicks and repaints. Returns false once the

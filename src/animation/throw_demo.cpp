@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "animation/draw_scene.h"
 #include "animation/experiment.h"
+#include "animation/scene_description.h"
 #include "animation/throw_motion.h"
 
 namespace trajectoire {
@@ -14,6 +14,8 @@ ThrowDemo::ThrowDemo(RunControls& controls, DrawingSurface& surface, SampleLists
 // "RUN" stays disabled for the whole run, so a run never starts inside another.
 void ThrowDemo::Run() {
   controls_.SetRunEnabled(false);
+  samplesOfLastRun_ = samples_;
+  drawnThisRun_ = false;
   samples_.Clear();
   stopRequested_ = false;
   Animate();
@@ -31,14 +33,18 @@ void ThrowDemo::Animate() {
     if (step.isSample) {
       samples_.Append(step.xBall, step.yBall);
       controls_.ShowClock(std::to_string(seconds) + " s");
+      controls_.DescribePicture(DescribeSample(seconds, step, samples_.numbers));
       ++seconds;
     }
-    DrawScene(surface_, samples_, {step.xCart, experiment::yStart}, {step.xBall, step.yBall});
+    lastPose_ = {{step.xCart, experiment::yStart}, {step.xBall, step.yBall}};
+    drawnThisRun_ = true;
+    DrawScene(surface_, samples_, lastPose_.cart, lastPose_.ball);
     controls_.ShowPicture();
     motion.Advance();
     if (ThrowMotion::Landed(step)) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
       controls_.ShowClock(samples_.numbers.FixedPoint(step.t, 1) + " s");
+      controls_.DescribePicture(DescribeLanding(step, samples_.lstX.ListCount(), samples_.numbers));
       return;
     }
     if (stopRequested_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/draw_scene.h"
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "drawing_surface/drawing_surface.h"
@@ -17,6 +18,14 @@ class ThrowDemo {
   void Run();
   // Ends the run in progress after its current step.
   void Stop() { stopRequested_ = true; }
+  // What the picture drawn last was drawn from, so that it can be drawn
+  // again, at another size or for a file: the lists are emptied when a run
+  // starts, before its first picture replaces the last one of the run before.
+  struct Drawn {
+    const SampleLists& samples;
+    ScenePose pose;
+  };
+  Drawn LastDrawn() const { return {drawnThisRun_ ? samples_ : samplesOfLastRun_, lastPose_}; }
 
  private:
   void Animate();
@@ -25,6 +34,9 @@ class ThrowDemo {
   DrawingSurface& surface_;
   SampleLists& samples_;
   bool stopRequested_ = false;
+  SampleLists samplesOfLastRun_;
+  bool drawnThisRun_ = false;
+  ScenePose lastPose_ = kStartPose;
 };
 
 }  // namespace trajectoire

@@ -1,28 +1,44 @@
 #include "main_window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollBar>
+#include <cmath>
 
 #include "animation/draw_scene.h"
-#include "animation/experiment.h"
 #include "animation/scene_area.h"
+#include "animation_export/animation_export.h"
+#include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
+#include "main_window/command_button.h"
+#include "main_window/focus_mark.h"
 #include "main_window/frame_placement.h"
 #include "main_window/layout.h"
+#include "main_window/zoom_steps.h"
 #include "picture_files/atomic_file.h"
 #include "picture_files/save_picture.h"
 #include "qt_surface/picture_box.h"
 
 namespace trajectoire {
 namespace {
+
+const QString kCaption = QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme");
+const QString kSpeedCaption = QStringLiteral("mouvement au ralenti");
+
+// Font sizes in points, at the laid-out size.
+constexpr double kWindowPoints = 18;
+constexpr double kFramePoints = 12;
+constexpr double kSpeedLabelPoints = 9.75;
+constexpr double kClockPoints = 14.25;
 
 QFont Bookman(double points, QFont::Weight weight) {
   QFont font(QStringLiteral("Bookman Old Style"));
@@ -31,24 +47,15 @@ QFont Bookman(double points, QFont::Weight weight) {
   return font;
 }
 
-template <typename Control>
-Control* Place(Control* control, const char* name, TwipsBox box) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(PixelsFromTwips(box.Left), PixelsFromTwips(box.Top), PixelsFromTwips(box.Width),
-                       PixelsFromTwips(box.Height));
-  return control;
-}
-
-QPushButton* Button(const char* name, const char* caption, TwipsBox box, QWidget* parent) {
-  auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, box);
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
+int Scaled(double twips, double zoom) { return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel)); }
 
 TwipsBox TwipsOf(const QRect& pixels) {
   return TwipsBox{TwipsFromPixels(pixels.left()), TwipsFromPixels(pixels.top()), TwipsFromPixels(pixels.width()),
                   TwipsFromPixels(pixels.height())};
+}
+
+QString SpeedDescription(int value) {
+  return QStringLiteral("%1 time steps per simulated second; more is slower. Takes effect at the next RUN.").arg(value);
 }
 
 }  // namespace
@@ -59,45 +66,54 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
       samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
       demo_(*this, surface_, samples_),
       pacer_(stepSlot) {
-  setFont(Bookman(18, QFont::DemiBold));
-  Place(this, "MainForm", layout::kWindow);
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Trajectoire"));
+  setFont(Bookman(kWindowPoints, QFont::DemiBold));
   CreateControls();
   ConnectControls();
+  CreateActions();
+  DescribeForScreenReaders();
   SetTabOrder();
-  FitToScreen();
-  // As fine as the screen: on one of 200%, drawn with four pixels for each
-  // one of the picture rather than shown with each pixel doubled.
-  surface_.SetPixelScale(pictureBox_->CrispPixelScale());
+  setGeometry(screen()->geometry());
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
-  DrawFirstPicture();
+  SetZoom(StartZoom(FitZoom()));
+}
+
+template <typename Control>
+Control* MainWindow::Lay(Control* control, const char* name, TwipsBox box, double points) {
+  control->setObjectName(QString::fromLatin1(name));
+  laidOut_.push_back({control, box, points});
+  return control;
 }
 
 void MainWindow::CreateControls() {
-  frame_ = Place(
-      new CaptionFrame(QStringLiteral("Superposition d'un tir vertical et d'un mouvement horizontal uniforme"), this),
-      "MainFrame", layout::kFrame);
-  frame_->setFont(Bookman(12, QFont::DemiBold));
+  frame_ = Lay(new CaptionFrame(kCaption, this), "MainFrame", layout::kFrame, kFramePoints);
+  frame_->setFont(Bookman(kFramePoints, QFont::DemiBold));
 
-  pictureBox_ = Place(new PictureBox(surface_, layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
-  runButton_ = Button("cmdRun", "RUN", layout::kRun, frame_);
-  stopButton_ = Button("cmdStop", "STOP", layout::kStop, frame_);
-  quitButton_ = Button("Command1", "QUIT", layout::kQuit, frame_);
-  saveButton_ = Button("cmdSave", "SAVE", layout::kSave, frame_);
+  pictureBox_ = Lay(new PictureBox(surface_, layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
+  runButton_ = Lay(new CommandButton(QStringLiteral("RUN"), frame_), "cmdRun", layout::kRun);
+  stopButton_ = Lay(new CommandButton(QStringLiteral("STOP"), frame_), "cmdStop", layout::kStop);
+  quitButton_ = Lay(new CommandButton(QStringLiteral("QUIT"), frame_), "Command1", layout::kQuit);
+  saveButton_ = Lay(new CommandButton(QStringLiteral("SAVE"), frame_), "cmdSave", layout::kSave);
 
-  speedBar_ = Place(new QScrollBar(Qt::Horizontal, frame_), "HscSpeed", layout::kSpeed);
+  speedBar_ = Lay(new QScrollBar(Qt::Horizontal, frame_), "HscSpeed", layout::kSpeed);
   speedBar_->setRange(layout::kSpeedMinimum, layout::kSpeedMaximum);
   speedBar_->setSingleStep(layout::kSpeedSmallChange);
   speedBar_->setPageStep(layout::kSpeedLargeChange);
   speedBar_->setValue(layout::kSpeedAtStart);
   speedBar_->setFocusPolicy(Qt::StrongFocus);
+  // Qt's scroll bars take Right for "less"; here Right and Up mean more steps, slower motion.
+  speedBar_->setInvertedControls(false);
 
-  speedLabel_ = Place(new QLabel(QStringLiteral("mouvement au ralenti"), frame_), "Label1", layout::kSpeedLabel);
-  speedLabel_->setFont(Bookman(9.75, QFont::Light));
-  speedLabel_->adjustSize();
+  speedLabel_ = Lay(new QLabel(kSpeedCaption, frame_), "Label1", layout::kSpeedLabel, kSpeedLabelPoints);
+  speedLabel_->setFont(Bookman(kSpeedLabelPoints, QFont::Light));
 
-  clockLabel_ = Place(new QLabel(frame_), "lblClock", layout::kClock);
-  clockLabel_->setFont(Bookman(14.25, QFont::DemiBold));
+  clockLabel_ = Lay(new QLabel(frame_), "lblClock", layout::kClock, kClockPoints);
+  clockLabel_->setFont(Bookman(kClockPoints, QFont::DemiBold));
   clockLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  focusMark_ = new FocusMark(frame_);
+  exporter_ = new AnimationExporter(this);
 }
 
 void MainWindow::ConnectControls() {
@@ -108,6 +124,50 @@ void MainWindow::ConnectControls() {
   connect(stopButton_, &QPushButton::clicked, this, [this] { demo_.Stop(); });
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::Quit);
   connect(saveButton_, &QPushButton::clicked, this, &MainWindow::Save);
+  connect(exporter_, &AnimationExporter::Progress, this, [this](int done, int count) {
+    if (!exportProgress_) return;
+    exportProgress_->setMaximum(count);
+    exportProgress_->setValue(done);
+  });
+  connect(exporter_, &AnimationExporter::Finished, this, &MainWindow::WriteAnimation);
+  connect(speedBar_, &QScrollBar::valueChanged, this,
+          [this](int value) { speedBar_->setAccessibleDescription(SpeedDescription(value)); });
+}
+
+// The keys work during a run too: the run delivers them at every step, as it
+// does clicks. The picture's context menu lists the commands a person may not
+// know the key of.
+void MainWindow::CreateActions() {
+  const auto act = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+  };
+  pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
+  pictureBox_->addAction(act(QStringLiteral("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
+                             {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
+  pictureBox_->addAction(act(QStringLiteral("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
+  act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
+      [this] { SetZoom(StartZoom(FitZoom())); });
+  act(QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+      [this] { SetZoom(ZoomIn(zoom_, FitZoom())); });
+  act(QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { SetZoom(ZoomOut(zoom_)); });
+}
+
+void MainWindow::DescribeForScreenReaders() {
+  setAccessibleName(QStringLiteral("Trajectoire"));
+  frame_->setAccessibleName(kCaption);
+  pictureBox_->setAccessibleName(QStringLiteral("Picture of the throw"));
+  pictureBox_->setAccessibleDescription(
+      QStringLiteral("The cart at rest at its start, with the ball inside it; no position marked yet."));
+  speedBar_->setAccessibleName(kSpeedCaption);
+  speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
+  clockLabel_->setAccessibleDescription(QStringLiteral("Simulated time"));
 }
 
 void MainWindow::SetTabOrder() {
@@ -119,17 +179,60 @@ void MainWindow::SetTabOrder() {
   QWidget::setTabOrder(speedBar_, saveButton_);
 }
 
-void MainWindow::FitToScreen() {
-  const QRect screenPixels = screen()->geometry();
-  const FramePlacement placement = PlaceFrameOnScreen(layout::kWindow, layout::kFrame, TwipsOf(screenPixels));
-  setGeometry(screenPixels.left(), screenPixels.top(), PixelsFromTwips(placement.window.Width),
-              PixelsFromTwips(placement.window.Height));
+double MainWindow::FitZoom() const {
+  return ZoomToFit(PixelsFromTwips(layout::kFrame.Width), PixelsFromTwips(layout::kFrame.Height), width(), height());
+}
+
+// F11 fills the screen with the frame for a projector, and brings it back.
+void MainWindow::ToggleFitToScreen() {
+  const double fit = FitZoom();
+  SetZoom(zoom_ == fit ? StartZoom(fit) : fit);
+}
+
+// Lays every control out again at `zoom` times its size, fonts included,
+// and draws the picture again at the screen's resolution for that size.
+void MainWindow::SetZoom(double zoom) {
+  zoom_ = zoom;
+  for (const LaidOut& item : laidOut_) {
+    item.control->setGeometry(Scaled(item.box.Left, zoom), Scaled(item.box.Top, zoom), Scaled(item.box.Width, zoom),
+                              Scaled(item.box.Height, zoom));
+    if (item.points > 0) {
+      QFont font = item.control->font();
+      font.setPointSizeF(item.points * zoom);
+      item.control->setFont(font);
+    }
+  }
+  speedLabel_->adjustSize();
+  if (!clockLabel_->text().isEmpty()) clockLabel_->adjustSize();
+  pictureBox_->SetZoom(zoom);
+  PlaceFrame();
+  RedrawPicture();
+  focusMark_->SetZoom(zoom);
+}
+
+// The window keeps the screen's size; the frame is placed on it as laid
+// out, whatever its zoom.
+void MainWindow::PlaceFrame() {
+  TwipsBox frame = layout::kFrame;
+  frame.Width = TwipsFromPixels(frame_->width());
+  frame.Height = TwipsFromPixels(frame_->height());
+  const FramePlacement placement = PlaceFrameOnScreen(layout::kWindow, frame, TwipsOf(rect()));
   frame_->move(PixelsFromTwips(placement.frame.Left), PixelsFromTwips(placement.frame.Top));
 }
 
-// The cart at rest with the ball inside it, and no trail yet.
-void MainWindow::DrawFirstPicture() {
-  DrawScene(surface_, samples_, {experiment::xStart, experiment::yStart}, {experiment::xStart, experiment::yLaunch});
+void MainWindow::RedrawPicture() {
+  surface_.SetPixelScale(pictureBox_->CrispPixelScale());
+  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
+  DrawScene(surface_, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  pictureBox_->ShowImage();
+}
+
+Picture MainWindow::PictureAtLaidOutSize() const {
+  QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
+  laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
+  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
+  DrawScene(laidOut, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  return laidOut.Image();
 }
 
 // Ends the program at once, also in the middle of a run: the run sees
@@ -146,16 +249,44 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Save() {
   const std::string path = QFile::encodeName(kPictureFileName).toStdString();
-  if (const auto reason = SavePicture(surface_.Image(), path)) {
-    ShowSaveError(QFile::decodeName(FullPath(path).c_str()), QString::fromStdString(*reason));
+  if (const auto reason = SavePicture(PictureAtLaidOutSize(), path)) {
+    ShowWriteError(QStringLiteral("The picture"), kPictureFileName, *reason);
   }
 }
 
-// The program goes on after a failed save: the picture is still on screen and can be saved again.
-void MainWindow::ShowSaveError(const QString& path, const QString& reason) {
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                              QStringLiteral("The picture could not be saved to \"%1\".\n%2").arg(path, reason),
-                              QMessageBox::Ok, this);
+// The whole throw at the scroll bar's speed, written beside "SAVE"'s picture.
+// The progress shows in a window of its own, which can cancel it.
+void MainWindow::ExportAnimation() {
+  if (exporter_->Busy()) return;
+  exportProgress_ =
+      new QProgressDialog(QStringLiteral("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
+                          QStringLiteral("Cancel"), 0, 0, this);
+  exportProgress_->setWindowTitle(QStringLiteral("Trajectoire"));
+  exportProgress_->setAttribute(Qt::WA_DeleteOnClose);
+  exportProgress_->setMinimumDuration(0);
+  exportProgress_->setAutoClose(false);
+  exportProgress_->setAutoReset(false);
+  connect(exportProgress_, &QProgressDialog::canceled, exporter_, &AnimationExporter::Cancel);
+  exportProgress_->show();
+  exporter_->Start(speedBar_->value());
+}
+
+void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes) {
+  if (exportProgress_) exportProgress_->close();
+  exportProgress_ = nullptr;
+  if (!bytes) return;
+  if (const auto reason = WriteFileAtomically(kAnimationFileName, *bytes)) {
+    ShowWriteError(QStringLiteral("The animation"), QLatin1String(kAnimationFileName), *reason);
+  }
+}
+
+// The program goes on after a failed write: the picture is still on screen and can be written again.
+void MainWindow::ShowWriteError(const QString& what, const QString& fileName, const std::string& reason) {
+  const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
+  auto* box = new QMessageBox(
+      QMessageBox::Critical, QStringLiteral("Trajectoire"),
+      QStringLiteral("%1 could not be saved to \"%2\".\n%3").arg(what, path, QString::fromStdString(reason)),
+      QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
@@ -168,6 +299,10 @@ void MainWindow::SetRunEnabled(bool enabled) { runButton_->setEnabled(enabled); 
 void MainWindow::ShowClock(const std::string& caption) {
   clockLabel_->setText(QString::fromStdString(caption));
   clockLabel_->adjustSize();
+}
+
+void MainWindow::DescribePicture(const std::string& description) {
+  pictureBox_->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }

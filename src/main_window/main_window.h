@@ -2,26 +2,36 @@
 
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "animation/experiment.h"
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
 #include "main_window/step_pacer.h"
+#include "main_window/twips.h"
 #include "qt_surface/qt_drawing_surface.h"
 
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QScrollBar;
 
 namespace trajectoire {
 
+class AnimationExporter;
 class CaptionFrame;
+class FocusMark;
 class PictureBox;
 
 // The program's single window: a frame with the picture, the four buttons,
 // the slow-motion scroll bar and the clock. Its controls keep the object
 // names of the design ("cmdRun", "HscSpeed", ...); docs/design.md maps them.
+// The frame can be zoomed as a whole, fonts and picture with it; the run and
+// the saved picture never depend on the zoom.
 class MainWindow final : public QWidget, private RunControls {
  public:
   // The name "SAVE" writes to, in the current directory.
@@ -31,23 +41,46 @@ class MainWindow final : public QWidget, private RunControls {
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
+  double zoom() const { return zoom_; }
+  // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
+  void SetZoom(double zoom);
+  // F11: the frame as large as the screen allows, or back to its start size.
+  void ToggleFitToScreen();
+  // The picture as last drawn, at its laid-out size: what "SAVE" writes.
+  Picture PictureAtLaidOutSize() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A control's place in the layout and its font's size in points, if it has a font of its own.
+  struct LaidOut {
+    QWidget* control;
+    TwipsBox box;
+    double points;
+  };
+
+  template <typename Control>
+  Control* Lay(Control* control, const char* name, TwipsBox box, double points = 0);
   void CreateControls();
   void ConnectControls();
+  void CreateActions();
+  void DescribeForScreenReaders();
   void SetTabOrder();
-  void FitToScreen();
-  void DrawFirstPicture();
+  double FitZoom() const;
+  void PlaceFrame();
+  void RedrawPicture();
   void Quit();
   void Save();
-  void ShowSaveError(const QString& path, const QString& reason);
+  void ExportAnimation();
+  void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
+  // Says that `what` could not be written to `fileName`, and why; the program goes on.
+  void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
   void ShowClock(const std::string& caption) override;
+  void DescribePicture(const std::string& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
 
@@ -56,6 +89,8 @@ class MainWindow final : public QWidget, private RunControls {
   ThrowDemo demo_;
   StepPacer pacer_;
   bool ending_ = false;
+  double zoom_ = 1;
+  std::vector<LaidOut> laidOut_;
 
   CaptionFrame* frame_ = nullptr;
   PictureBox* pictureBox_ = nullptr;
@@ -66,6 +101,9 @@ class MainWindow final : public QWidget, private RunControls {
   QScrollBar* speedBar_ = nullptr;
   QLabel* speedLabel_ = nullptr;
   QLabel* clockLabel_ = nullptr;
+  FocusMark* focusMark_ = nullptr;
+  AnimationExporter* exporter_ = nullptr;
+  QProgressDialog* exportProgress_ = nullptr;
 };
 
 }  // namespace trajectoire

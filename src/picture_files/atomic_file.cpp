@@ -45,7 +45,7 @@ bool DirectoryIsGone(const fs::path& directory) {
 std::string Reason(int error, const fs::path& directory) {
   if (error == ENOENT && DirectoryIsGone(directory)) {
     return directory.empty() ? "The current directory no longer exists."
-                             : "The directory " + FullPath(directory.string()) + " no longer exists.";
+                             : "The directory " + FullPath(directory.string()) + " does not exist.";
   }
   return std::strerror(error);
 }

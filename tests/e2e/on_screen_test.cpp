@@ -32,25 +32,12 @@
 #include <utility>
 
 #include "e2e/child_process.h"
+#include "e2e/picture_search.h"
+#include "e2e/program_on_screen.h"
 #include "e2e/screen_layout.h"
 #include "e2e/virtual_display.h"
 #include "main_window/main_window.h"
 #include "support/gif_decoding.h"
-
-// Readable failure messages for what the tests compare.
-static void PrintTo(const QPoint& point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
-static void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
-static void PrintTo(const QRect& rect, std::ostream* out) {
-  *out << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
-}
-
-namespace trajectoire {
-static void PrintTo(const Picture& picture, std::ostream* out) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (Colour colour : picture.pixels) hash = (hash ^ colour) * 1099511628211u;
-  *out << picture.width << " x " << picture.height << " picture, hash " << std::hex << hash << std::dec;
-}
-}  // namespace trajectoire
 
 namespace trajectoire::e2e {
 namespace {
@@ -58,53 +45,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr QSize kScreen{1024, 768};
-// Long enough for a loaded machine; a run at the default speed (16.7 s) does not fit in it.
-constexpr auto kWaitLimit = 10s;
-
-Picture Crop(const Picture& picture, QRect area) {
-  Picture part{area.width(), area.height(), {}};
-  part.pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
-    part.pixels.insert(part.pixels.end(), row + area.left(), row + area.left() + area.width());
-  }
-  return part;
-}
-
-// Every place where `part` appears whole in `picture`. Only the places that
-// match its rarest colour are compared in full, which keeps this quick.
-std::vector<QPoint> FindAll(const Picture& picture, const Picture& part) {
-  std::map<Colour, int> counts;
-  for (Colour colour : part.pixels) ++counts[colour];
-  Colour rarest = part.pixels.at(0);
-  for (const auto& [colour, count] : counts) {
-    if (count < counts[rarest]) rarest = colour;
-  }
-  const auto anchorIndex =
-      static_cast<int>(std::find(part.pixels.begin(), part.pixels.end(), rarest) - part.pixels.begin());
-  const QPoint anchor(anchorIndex % part.width, anchorIndex / part.width);
-
-  std::vector<QPoint> found;
-  for (int y = anchor.y(); y <= picture.height - part.height + anchor.y(); ++y) {
-    for (int x = anchor.x(); x <= picture.width - part.width + anchor.x(); ++x) {
-      if (picture.At(x, y) != rarest) continue;
-      const QPoint origin = QPoint(x, y) - anchor;
-      if (Crop(picture, QRect(origin, QSize(part.width, part.height))) == part) found.push_back(origin);
-    }
-  }
-  return found;
-}
-
-void SavePng(const Picture& picture, const std::string& path) {
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const Colour colour = picture.At(x, y);
-      image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    }
-  }
-  if (!image.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
-}
 
 // What the screen must show, drawn here by the program's own window, headless
 // and unpaced: its first picture, and the last one of a run at 10 steps a
@@ -145,16 +85,6 @@ int CountAround(const Picture& picture, QPoint centre, double radius, Colour col
   return count;
 }
 
-QRect BoundsOf(const Picture& picture, Colour colour) {
-  QRect bounds;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      if (picture.At(x, y) == colour) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds;
-}
-
 // A whole run, checked against the throw itself rather than the program: the
 // ball is sampled once a simulated second, at t = 0 .. 16 s, where it is at
 // x = 50 + 40 t, y = 55 + 80 t - 4.8 t², each sample ringed with a dotted
@@ -173,24 +103,14 @@ void ExpectWholeTrail(const Picture& picture) {
   EXPECT_NEAR(UserWidth(cart.width()), 80, 3) << "one cart, nothing yellow elsewhere";
 }
 
-// Each test gets a display, a working directory and a program of its own;
-// whatever happens, the fixture ends them in turn.
-class OnScreen : public ::testing::Test {
+// A screen of 1024 x 768 pixels, where the frame is laid out as designed.
+class OnScreen : public ProgramOnScreen {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(workDir.isValid());
     FirstPicture();  // drawn before the clock of any wait starts
     PrepareWorkDir();
     if (IsSkipped() || HasFatalFailure()) return;
-    display = std::make_unique<VirtualDisplay>(kScreen);
-    program = std::make_unique<ChildProcess>(
-        Launch{{TRAJECTOIRE_PROGRAM}, display->ClientEnvironment(), workDir.path().toStdString()});
-    std::vector<WindowId> shown;
-    WaitFor("the window", [&] {
-      shown = display->VisibleWindowsOf(program->pid());
-      return !shown.empty();
-    });
-    window = shown.front();
+    Start(kScreen);
     WaitFor("the first picture on screen", [&] {
       firstPictureAt = FindAll(display->Screenshot(), FirstPicture());
       return !firstPictureAt.empty();
@@ -200,41 +120,9 @@ class OnScreen : public ::testing::Test {
   // Runs before the program starts in the working directory.
   virtual void PrepareWorkDir() {}
 
-  // Polls `done` until it holds; throws, and so fails the test, when it
-  // does not within `limit` or when the program has ended meanwhile.
-  void WaitFor(const std::string& what, const std::function<bool()>& done,
-               std::chrono::milliseconds limit = kWaitLimit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (!program->Running()) {
-        throw std::runtime_error("trajectoire ended (status " + std::to_string(*program->WaitForExit(0ms)) +
-                                 ") while waiting for " + what);
-      }
-      if (std::chrono::steady_clock::now() > deadline) {
-        throw std::runtime_error("gave up waiting for " + what + " after " +
-                                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
-                                 " s");
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-  }
-
   void Click(TwipsBox control) { display->Click(layout.CentreOf(control)); }
 
   Picture DrawingAreaOnScreen() const { return Crop(display->Screenshot(), layout.DrawingArea()); }
-
-  // A part of the screen once two looks 250 ms apart agree; a run changes
-  // the picture many times in that while.
-  Picture Still(QRect area) {
-    Picture before = Crop(display->Screenshot(), area);
-    Picture now;
-    WaitFor("the screen to stand still", [&] {
-      std::this_thread::sleep_for(250ms);
-      now = Crop(display->Screenshot(), area);
-      return std::exchange(before, now) == now;
-    });
-    return now;
-  }
 
   void WaitForRunToStart() {
     Click(layout::kRun);
@@ -272,20 +160,10 @@ class OnScreen : public ::testing::Test {
 
   void QuitAndExpectStatusZero() {
     Click(layout::kQuit);
-    const std::optional<int> status = program->WaitForExit(kWaitLimit);
-    ASSERT_TRUE(status.has_value()) << "QUIT did not end the program";
-    EXPECT_EQ(*status, 0);
-  }
-
-  std::filesystem::path SavedPath() const {
-    return std::filesystem::path(workDir.path().toStdString()) / "Trajectoire.gif";
+    ExpectExitWithStatusZero();
   }
 
   const ScreenLayout layout{kScreen};
-  QTemporaryDir workDir;
-  std::unique_ptr<VirtualDisplay> display;
-  std::unique_ptr<ChildProcess> program;
-  WindowId window = 0;
   std::vector<QPoint> firstPictureAt;
 };
 
@@ -348,7 +226,7 @@ TEST_F(OnScreen, RunAtTenStepsASecondPlaysToTheEndAndSaveHoldsTheWholeTrail) {
   WaitFor("the last picture of the run", [&] { return DrawingAreaOnScreen() == LastPictureOfRunAtTen(); });
   if (const char* path = std::getenv("TRAJECTOIRE_SCREENSHOT")) {
     display->MovePointer({0, 0});
-    SavePng(Still(QRect(QPoint(0, 0), kScreen)), path);
+    SavePng(Still(QRect()), path);
   }
 
   const Picture saved = Save();

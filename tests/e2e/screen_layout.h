@@ -9,21 +9,19 @@
 namespace trajectoire::e2e {
 
 // Where a person finds the controls on a screen of a given size, worked out
-// from the layout in twips: the frame is centred across the screen and a
-// third of the way down the height it leaves free, and every control sits
-// inside the frame at its twips / 15.
+// from the layout in twips: every control sits inside the frame at its
+// twips / 15, times the frame's zoom, and the frame is centred across the
+// screen and a third of the way down the height it leaves free.
 class ScreenLayout {
  public:
-  explicit ScreenLayout(QSize screen)
-      : frame_(PixelsFromTwips((screen.width() * double{kTwipsPerPixel} - layout::kFrame.Width) / 2),
-               PixelsFromTwips((screen.height() * double{kTwipsPerPixel} - layout::kFrame.Height) / 3)) {}
+  explicit ScreenLayout(QSize screen, double zoom = 1)
+      : zoom_(zoom),
+        frame_(PixelsFromTwips((screen.width() - Pixels(layout::kFrame.Width)) * double{kTwipsPerPixel} / 2),
+               PixelsFromTwips((screen.height() - Pixels(layout::kFrame.Height)) * double{kTwipsPerPixel} / 3)) {}
 
-  QRect Frame() const {
-    return QRect(frame_, QSize(PixelsFromTwips(layout::kFrame.Width), PixelsFromTwips(layout::kFrame.Height)));
-  }
+  QRect Frame() const { return QRect(frame_, QSize(Pixels(layout::kFrame.Width), Pixels(layout::kFrame.Height))); }
   QRect OnScreen(TwipsBox box) const {
-    return QRect(frame_.x() + PixelsFromTwips(box.Left), frame_.y() + PixelsFromTwips(box.Top),
-                 PixelsFromTwips(box.Width), PixelsFromTwips(box.Height));
+    return QRect(frame_.x() + Pixels(box.Left), frame_.y() + Pixels(box.Top), Pixels(box.Width), Pixels(box.Height));
   }
   QPoint CentreOf(TwipsBox box) const { return OnScreen(box).center(); }
   // What is drawn on: the picture box inside its sunken border.
@@ -44,6 +42,9 @@ class ScreenLayout {
   }
 
  private:
+  int Pixels(double twips) const { return PixelsFromTwips(twips * zoom_); }
+
+  double zoom_;
   QPoint frame_;
 };
 

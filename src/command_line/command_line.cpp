@@ -1,0 +1,87 @@
+#include "command_line/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace trajectoire {
+namespace {
+
+constexpr int kSlowest = 1000;  // time steps per simulated second, as on the scroll bar
+constexpr int kFastest = 10;
+constexpr int kDefaultSpeed = 100;
+
+const char* const kDescription =
+    "A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the\n"
+    "ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window\n"
+    "shows the throw, the same throw made from the cart's start, and once a simulated second a mark\n"
+    "of where the ball was, with the connectors that build the parabola.\n"
+    "\n"
+    "Keys:\n"
+    "  Tab, Shift+Tab      move between the buttons and the scroll bar\n"
+    "  Return, Enter, Space  press the focused button\n"
+    "  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,\n"
+    "                      Home 10, End 1000 time steps per simulated second)\n"
+    "  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory\n"
+    "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
+    "  Ctrl+Q              QUIT\n"
+    "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
+    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size";
+
+QString Usage() { return QStringLiteral("Try 'trajectoire --help'."); }
+
+Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
+                   const QCommandLineOption& speedOption) {
+  int speed = kDefaultSpeed;
+  if (parser.isSet(speedOption)) {
+    bool isNumber = false;
+    speed = parser.value(speedOption).toInt(&isNumber);
+    if (!isNumber || speed < kFastest || speed > kSlowest) {
+      return command::Refuse{QStringLiteral("--speed takes a whole number from %1 to %2, not '%3'.")
+                                 .arg(kFastest)
+                                 .arg(kSlowest)
+                                 .arg(parser.value(speedOption))};
+    }
+  }
+  if (!parser.isSet(exportOption)) return command::Refuse{QStringLiteral("--speed goes with --export-animation.")};
+  const QString file = parser.value(exportOption);
+  if (file.isEmpty()) return command::Refuse{QStringLiteral("--export-animation needs a file name.")};
+  return command::ExportAnimation{file, speed};
+}
+
+}  // namespace
+
+Command ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption exportOption(
+      QStringLiteral("export-animation"),
+      QStringLiteral("Plays a whole throw off screen into an animated GIF <file>, and ends. Needs no display."),
+      QStringLiteral("file"));
+  const QCommandLineOption speedOption(
+      QStringLiteral("speed"),
+      QStringLiteral("With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays "
+                     "in real time.")
+          .arg(kFastest)
+          .arg(kSlowest)
+          .arg(kDefaultSpeed),
+      QStringLiteral("N"), QString::number(kDefaultSpeed));
+  parser.addOption(exportOption);
+  parser.addOption(speedOption);
+
+  if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
+  if (!parser.positionalArguments().isEmpty()) {
+    return command::Refuse{QStringLiteral("Unexpected argument '%1'. ").arg(parser.positionalArguments().first()) +
+                           Usage()};
+  }
+  if (parser.isSet(help)) return command::PrintText{parser.helpText()};
+  if (parser.isSet(version)) {
+    return command::PrintText{QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
+                              '\n'};
+  }
+  if (parser.isSet(exportOption) || parser.isSet(speedOption)) return ReadExport(parser, exportOption, speedOption);
+  return command::ShowWindow{};
+}
+
+}  // namespace trajectoire

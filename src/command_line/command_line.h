@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+namespace trajectoire {
+
+// What the command line asks for.
+namespace command {
+struct ShowWindow {};
+struct PrintText {  // --help or --version, on standard output
+  QString text;
+};
+struct ExportAnimation {
+  QString file;
+  int speed;  // time steps per simulated second, as the scroll bar would stand
+};
+struct Refuse {  // a mistake in the arguments, said in one line on standard error
+  QString message;
+};
+}  // namespace command
+
+using Command = std::variant<command::ShowWindow, command::PrintText, command::ExportAnimation, command::Refuse>;
+
+// Reads the program's arguments, its own name first. Needs no display.
+Command ParseCommandLine(const QStringList& arguments);
+
+}  // namespace trajectoire

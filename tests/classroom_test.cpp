@@ -1,0 +1,128 @@
+// The window as it is used in a classroom: from the keyboard, zoomed to fill
+// a projector's screen, and followed with a screen reader.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include "main_window/zoom_steps.h"
+#include "support/gif_decoding.h"
+#include "support/main_window_fixture.h"
+
+namespace trajectoire::testing {
+namespace {
+
+struct KeyCase {
+  Qt::Key key;
+  int before;
+  int after;
+};
+
+// Right and Up make the motion slower (more steps a second), as the bar's label reads.
+TEST_F(MainWindowTest, ScrollBarKeysGoTheWayTheyRead) {
+  auto* speed = Find<QScrollBar>("HscSpeed");
+  const KeyCase cases[] = {
+      {Qt::Key_Right, 100, 110},  {Qt::Key_Up, 100, 110},      {Qt::Key_Left, 100, 90}, {Qt::Key_Down, 100, 90},
+      {Qt::Key_PageUp, 100, 150}, {Qt::Key_PageDown, 100, 50}, {Qt::Key_Home, 500, 10}, {Qt::Key_End, 500, 1000},
+  };
+  for (const KeyCase& c : cases) {
+    speed->setValue(c.before);
+    QTest::keyClick(speed, c.key);
+    EXPECT_EQ(speed->value(), c.after) << QKeySequence(c.key).toString().toStdString() << " from " << c.before;
+  }
+}
+
+TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButton) {
+  auto* save = Find<QPushButton>("cmdSave");
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
+    QFile::remove(QString::fromStdString(SavedPath()));
+    QTest::keyClick(save, key, modifiers);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(SavedPath())))
+        << QKeySequence(key).toString().toStdString() << " did not press SAVE";
+  }
+}
+
+struct ZoomCase {
+  double zoom;
+  double largest;
+  double in;
+  double out;
+};
+
+TEST(ZoomStepsTest, StepLikeABrowserAndNeverPastTheScreen) {
+  const ZoomCase cases[] = {
+      {1, 3, 1.1, 0.9},      {1.1, 3, 1.25, 1}, {0.8, 3, 0.9, 0.75},
+      {2.8, 3, 3, 2.5},      {3, 3, 3, 2.5},    {1.953, 1.953, 1.953, 1.75},  // fitted to 1920 x 1080: no further in
+      {0.25, 1, 0.33, 0.25},                                                  // the smallest step
+  };
+  for (const ZoomCase& c : cases) {
+    EXPECT_DOUBLE_EQ(ZoomIn(c.zoom, c.largest), c.in) << "in from " << c.zoom;
+    EXPECT_DOUBLE_EQ(ZoomOut(c.zoom), c.out) << "out from " << c.zoom;
+  }
+  // The frame is 777 x 553 pixels as laid out.
+  EXPECT_NEAR(ZoomToFit(777, 553, 1920, 1080), 1080.0 / 553, 1e-12);
+  EXPECT_NEAR(ZoomToFit(777, 553, 640, 480), 640.0 / 777, 1e-12);
+  EXPECT_EQ(StartZoom(ZoomToFit(777, 553, 1024, 768)), 1) << "the laid-out size where it fits";
+  EXPECT_NEAR(StartZoom(ZoomToFit(777, 553, 640, 480)), 640.0 / 777, 1e-12) << "smaller where it does not";
+}
+
+// Zooming draws the picture at the new size, from what was drawn last, and
+// never changes what "SAVE" writes.
+TEST_F(SaveTest, ZoomMagnifiesThePictureButSaveWritesTheLaidOutOne) {
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  Click("cmdRun");
+  Click("cmdSave");
+  QFile laidOut(QString::fromStdString(SavedPath()));
+  ASSERT_TRUE(laidOut.open(QIODevice::ReadOnly));
+  const QByteArray atOne = laidOut.readAll();
+  laidOut.close();
+
+  form.SetZoom(2);
+  EXPECT_EQ(form.surface().qImage().size(), QSize(1514, 862));
+  EXPECT_EQ(Find("MainPicture")->size(), QSize(1522, 870)) << "the box and its border twice as large";
+  EXPECT_EQ(Find("cmdRun")->geometry(), QRect(32, 960, 194, 66));
+  Click("cmdSave");
+  ASSERT_TRUE(laidOut.open(QIODevice::ReadOnly));
+  EXPECT_EQ(laidOut.readAll(), atOne) << "SAVE at 200% wrote other bytes than at 100%";
+  EXPECT_EQ(form.PictureAtLaidOutSize(), DecodeGif(SavedPath()));
+}
+
+std::string Accessible(QObject* object, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(object)->text(text).toStdString();
+}
+
+TEST_F(MainWindowTest, AScreenReaderHearsWhatEachPartIsAndHowTheThrowGoes) {
+  EXPECT_EQ(Accessible(&form, QAccessible::Name), "Trajectoire");
+  EXPECT_EQ(Accessible(Find("MainFrame"), QAccessible::Name),
+            "Superposition d'un tir vertical et d'un mouvement horizontal uniforme");
+  EXPECT_EQ(Accessible(Find("HscSpeed"), QAccessible::Name), "mouvement au ralenti");
+  EXPECT_EQ(Accessible(Find("HscSpeed"), QAccessible::Description).substr(0, 36),
+            "100 time steps per simulated second;");
+  EXPECT_EQ(Accessible(Find("MainPicture"), QAccessible::Name), "Picture of the throw");
+  EXPECT_NE(Accessible(Find("MainPicture"), QAccessible::Description).find("at rest"), std::string::npos);
+
+  // Stopped during the fourth simulated second at 10 steps a second: the
+  // ball was sampled at t = 3 s, at x = 50 + 40 * 3 and y = 55 + 80 * 3 - 4.8 * 9.
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  AfterEventPasses(32, [&] { Click("cmdStop"); });
+  Click("cmdRun");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Name), "3 s");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Description), "Simulated time");
+  EXPECT_EQ(Accessible(Find("MainPicture"), QAccessible::Description),
+            "3 s: the ball is at x 170, height 252, rising, right above the cart; "
+            "the ball thrown from the start is at the same height.");
+
+  // At 10 steps a second the ball lands at t = 16.7 s, x = 50 + 40 * 16.7.
+  Click("cmdRun");
+  EXPECT_EQ(Accessible(Find("MainPicture"), QAccessible::Description),
+            "16.7 s: the ball has landed back on the cart at x 718; 17 positions are marked, one a second.");
+}
+
+}  // namespace
+}  // namespace trajectoire::testing

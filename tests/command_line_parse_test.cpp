@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "command_line/command_line.h"
+
+namespace trajectoire::testing {
+namespace {
+
+Command Parse(QStringList arguments) {
+  arguments.prepend(QStringLiteral("trajectoire"));
+  return ParseCommandLine(arguments);
+}
+
+TEST(ParseCommandLineTest, NoArgumentsShowTheWindow) {
+  EXPECT_TRUE(std::holds_alternative<command::ShowWindow>(Parse({})));
+}
+
+struct ExportCase {
+  QStringList arguments;
+  const char* file;
+  int speed;
+};
+
+TEST(ParseCommandLineTest, ExportTakesAFileAndASpeedThatDefaultsToTheScrollBarsStart) {
+  const ExportCase cases[] = {
+      {{"--export-animation", "throw.gif"}, "throw.gif", 100},
+      {{"--export-animation=throw.gif", "--speed", "1000"}, "throw.gif", 1000},
+      {{"--speed=10", "--export-animation", "a b.gif"}, "a b.gif", 10},
+  };
+  for (const ExportCase& c : cases) {
+    const Command parsed = Parse(c.arguments);
+    const auto* exported = std::get_if<command::ExportAnimation>(&parsed);
+    ASSERT_NE(exported, nullptr) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(exported->file, c.file);
+    EXPECT_EQ(exported->speed, c.speed);
+  }
+}
+
+struct MistakeCase {
+  QStringList arguments;
+  const char* saying;
+};
+
+TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
+  const MistakeCase cases[] = {
+      {{"--bogus"}, "bogus"},
+      {{"stray"}, "stray"},
+      {{"--export-animation"}, "export-animation"},
+      {{"--export-animation", "t.gif", "--speed", "9"}, "from 10 to 1000, not '9'"},
+      {{"--export-animation", "t.gif", "--speed", "1001"}, "not '1001'"},
+      {{"--export-animation", "t.gif", "--speed", "fast"}, "not 'fast'"},
+      {{"--speed", "50"}, "--speed goes with --export-animation"},
+      {{"--export-animation", ""}, "needs a file name"},
+  };
+  for (const MistakeCase& c : cases) {
+    const Command parsed = Parse(c.arguments);
+    const auto* refused = std::get_if<command::Refuse>(&parsed);
+    ASSERT_NE(refused, nullptr) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(refused->message.contains(c.saying)) << refused->message.toStdString();
+    EXPECT_FALSE(refused->message.contains('\n')) << "one line: " << refused->message.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace trajectoire::testing

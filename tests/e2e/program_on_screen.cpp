@@ -1,0 +1,73 @@
+#include "e2e/program_on_screen.h"
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "e2e/picture_search.h"
+
+namespace trajectoire::e2e {
+
+using namespace std::chrono_literals;
+
+void ProgramOnScreen::Start(QSize screen, const Environment& extra) {
+  ASSERT_TRUE(workDir.isValid());
+  display = std::make_unique<VirtualDisplay>(screen);
+  Environment environment = display->ClientEnvironment();
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  program = std::make_unique<ChildProcess>(
+      trajectoire::e2e::Launch{{TRAJECTOIRE_PROGRAM}, environment, workDir.path().toStdString()});
+  std::vector<WindowId> shown;
+  WaitFor("the window", [&] {
+    shown = display->VisibleWindowsOf(program->pid());
+    return !shown.empty();
+  });
+  window = shown.front();
+}
+
+void ProgramOnScreen::WaitFor(const std::string& what, const std::function<bool()>& done,
+                              std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (!program->Running()) {
+      throw std::runtime_error("trajectoire ended (status " + std::to_string(*program->WaitForExit(0ms)) +
+                               ") while waiting for " + what);
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error("gave up waiting for " + what + " after " +
+                               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " s");
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+Picture ProgramOnScreen::Still(QRect area) {
+  const auto look = [&] {
+    const Picture screen = display->Screenshot();
+    return area.isNull() ? screen : Crop(screen, area);
+  };
+  Picture before = look();
+  Picture now;
+  WaitFor("the screen to stand still", [&] {
+    std::this_thread::sleep_for(250ms);
+    now = look();
+    return std::exchange(before, now) == now;
+  });
+  return now;
+}
+
+void ProgramOnScreen::Press(const std::string& keys, int times) {
+  for (int i = 0; i < times; ++i) display->PressKey(window, keys);
+}
+
+void ProgramOnScreen::ExpectExitWithStatusZero(std::chrono::milliseconds limit) {
+  const std::optional<int> status = program->WaitForExit(limit);
+  ASSERT_TRUE(status.has_value()) << "the program did not end";
+  EXPECT_EQ(*status, 0);
+}
+
+std::filesystem::path ProgramOnScreen::SavedPath() const {
+  return std::filesystem::path(workDir.path().toStdString()) / "Trajectoire.gif";
+}
+
+}  // namespace trajectoire::e2e
