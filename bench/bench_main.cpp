@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/figure_reporter.h"
 
@@ -24,33 +26,64 @@ std::optional<double> Ratio(std::optional<double> numerator, std::optional<doubl
   return *numerator / *denominator;
 }
 
-const Figure kFigures[] = {
-    {"DrawScene, no samples / Cls",
-     [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/empty"), r.CpuSeconds("BM_Cls")); }, "",
-     nullptr},
-    {"DrawScene, 17 samples / Cls",
-     [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/landing"), r.CpuSeconds("BM_Cls")); },
-     "<= 4", [](double ratio) { return ratio <= 4; }},
-    {"unpaced run at 1000, steps per second",
-     [](const FigureReporter& r) { return r.Counter("BM_UnpacedRun", "steps_per_s"); }, ">= 5000",
-     [](double rate) { return rate >= 5000; }},
-    {"paced run at 100, wall-clock seconds", [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "wall_s"); },
-     "16.69 +- 2%", [](double seconds) { return std::abs(seconds - 16.69) <= 0.02 * 16.69; }},
-    {"paced run at 100, % of one core",
-     [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "cpu_per_wall_%"); }, "< 5",
-     [](double percent) { return percent < 5; }},
-    {"resident growth over 10 runs, MiB",
-     [](const FigureReporter& r) { return r.Counter("BM_ResidentAfterRuns", "growth_MiB"); }, "<= 1",
-     [](double growth) { return growth <= 1; }},
+// On a real X server the window's pixels go to the display at every step;
+// offscreen they go nowhere. The goals differ accordingly.
+struct Screen {
+  std::string name;
+  const char* goal;
+  double limit;
 };
+
+Screen ScreenOfThisRun() {
+  const double scale = qApp->devicePixelRatio();
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {"offscreen", "< 5", 5};
+  if (scale > 1) return {"X server at 200%", "< 4", 4};
+  return {"X server at 100%", "< 3", 3};
+}
+
+std::vector<Figure> Figures() {
+  static const Screen screen = ScreenOfThisRun();
+  static const std::string pacedCpu = "paced run at 100, % of one core, " + screen.name;
+  return {
+      {"DrawScene, no samples / Cls",
+       [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/empty"), r.CpuSeconds("BM_Cls")); }, "",
+       nullptr},
+      {"DrawScene, 17 samples / Cls",
+       [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/landing"), r.CpuSeconds("BM_Cls")); },
+       "<= 4", [](double ratio) { return ratio <= 4; }},
+      {"unpaced run at 1000, steps per second",
+       [](const FigureReporter& r) { return r.Counter("BM_UnpacedRun/1000", "steps_per_s"); }, ">= 5000",
+       [](double rate) { return rate >= 5000; }},
+      {"paced run at 100, wall-clock seconds",
+       [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "wall_s"); }, "16.69 +- 2%",
+       [](double seconds) { return std::abs(seconds - 16.69) <= 0.02 * 16.69; }},
+      {pacedCpu.c_str(), [](const FigureReporter& r) { return r.Counter("BM_PacedRun", "cpu_per_wall_%"); },
+       screen.goal, [](double percent) { return percent < screen.limit; }},
+      {"resident growth over 10 runs, MiB",
+       [](const FigureReporter& r) { return r.Counter("BM_ResidentAfterRuns/100", "growth_MiB"); }, "<= 1",
+       [](double growth) { return growth <= 1; }},
+      {"export at 100, KiB", [](const FigureReporter& r) { return r.Counter("BM_ExportAnimation/100", "KiB"); },
+       "<= 300", [](double kib) { return kib <= 300; }},
+      {"export at 100, CPU / unpaced run's",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_ExportAnimation/100", "cpu_s"), r.Counter("BM_UnpacedRun/100", "cpu_s"));
+       },
+       "< 1", [](double ratio) { return ratio < 1; }},
+      {"export at 1000, CPU / unpaced run's",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_ExportAnimation/1000", "cpu_s"), r.Counter("BM_UnpacedRun/1000", "cpu_s"));
+       },
+       "< 1", [](double ratio) { return ratio < 1; }},
+  };
+}
 
 // A figure whose benchmarks were filtered out is left out.
 void PrintFigures(const FigureReporter& reporter) {
-  std::printf("\n%-40s %12s  %-12s\n", "Figure", "value", "goal");
-  for (const Figure& figure : kFigures) {
+  std::printf("\n%-56s %12s  %-12s\n", "Figure", "value", "goal");
+  for (const Figure& figure : Figures()) {
     if (const auto value = figure.measure(reporter)) {
       const char* verdict = !figure.met ? "" : figure.met(*value) ? "met" : "MISSED";
-      std::printf("%-40s %12.3f  %-12s %s\n", figure.name, *value, figure.goal, verdict);
+      std::printf("%-56s %12.3f  %-12s %s\n", figure.name, *value, figure.goal, verdict);
     }
   }
 }

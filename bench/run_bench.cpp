@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "animation/run_length.h"
+#include "animation_export/animation_export.h"
 #include "main_window/main_window.h"
 
 namespace trajectoire::bench {
@@ -52,13 +53,27 @@ void BM_UnpacedRun(benchmark::State& state) {
   window.SetSpeed(speed);
   for (auto _ : state) {
     const auto start = WallClock::now();
+    const double cpuStart = ProcessCpuSeconds();
     window.Run();
     state.counters["steps"] = steps;
     state.counters["steps_per_s"] = steps / SecondsSince(start);
+    state.counters["cpu_s"] = ProcessCpuSeconds() - cpuStart;
   }
   if (window.Samples() != 17) state.SkipWithError("the run did not land");
 }
-BENCHMARK(BM_UnpacedRun)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UnpacedRun)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The same run played off screen into an animated GIF, as --export-animation and Ctrl+E do.
+void BM_ExportAnimation(benchmark::State& state) {
+  const int speed = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const double cpuStart = ProcessCpuSeconds();
+    const auto bytes = ExportAnimation(speed, [](int, int) { return true; });
+    state.counters["cpu_s"] = ProcessCpuSeconds() - cpuStart;
+    state.counters["KiB"] = static_cast<double>(bytes->size()) / 1024;
+  }
+}
+BENCHMARK(BM_ExportAnimation)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // The pace holds when the run lasts its steps' slots; the event loop sleeps in between.
 void BM_PacedRun(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -79,6 +80,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Trajectoire"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.trajectoire.Trajectoire"));
   const auto application = ConnectToDisplay(argc, argv);
+  QIcon icon;
+  for (const int size : {32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));
+  }
+  QApplication::setWindowIcon(icon);
   trajectoire::MainWindow window;
   window.show();
   return QApplication::exec();

@@ -170,6 +170,10 @@ class OnScreen : public ProgramOnScreen {
 TEST_F(OnScreen, WindowCoversTheWholeScreenWithoutATitleBar) {
   EXPECT_EQ(display->VisibleWindowsOf(program->pid()), std::vector<WindowId>{window});
   EXPECT_EQ(display->Geometry(window), QRect(QPoint(0, 0), kScreen));
+  // What task bars, window lists and Alt+Tab show of it.
+  EXPECT_EQ(display->Name(window), "Trajectoire");
+  const std::string icon = display->Property(window, "_NET_WM_ICON");
+  EXPECT_NE(icon.find("_NET_WM_ICON(CARDINAL)"), std::string::npos) << icon.substr(0, 200);
 
   // Motif hints are flags, functions, decorations, ...: flag 2 says that the
   // decorations field counts, and 0 there asks window managers for no title bar.
