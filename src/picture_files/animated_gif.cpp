@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "picture_files/gif_colour_map.h"
+
 namespace trajectoire {
 namespace {
 
@@ -22,29 +24,9 @@ int AppendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
   }
 }
 
-// giflib wants a power of two entries, at least two. One more than the
-// colours leaves an index free for transparency, while there is room.
-int TableSize(std::size_t colourCount) {
-  const std::size_t entries = std::min(colourCount + 1, ColourTable::kMaxColours);
-  int size = 2;
-  while (static_cast<std::size_t>(size) < entries) size *= 2;
-  return size;
-}
-
-struct MapDeleter {
-  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
-};
-using ColourMap = std::unique_ptr<ColorMapObject, MapDeleter>;
-
-ColourMap MakeColourMap(const ColourTable& table) {
-  std::vector<GifColorType> entries(TableSize(table.Colours().size()), GifColorType{0, 0, 0});
-  std::transform(table.Colours().begin(), table.Colours().end(), entries.begin(), [](Colour colour) {
-    return GifColorType{static_cast<GifByteType>(RedOf(colour)), static_cast<GifByteType>(GreenOf(colour)),
-                        static_cast<GifByteType>(BlueOf(colour))};
-  });
-  ColourMap map(GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
-  if (!map) throw std::bad_alloc();
-  return map;
+// One more entry than the colours leaves an index free for transparency, while there is room.
+GifColourMap MakeColourMap(const ColourTable& table) {
+  return MakeGifColourMap(table.Colours(), std::min(table.Size() + 1, ColourTable::kMaxColours));
 }
 
 // giflib 5.2 drops the colour table of the frame before, without freeing it,
@@ -112,7 +94,7 @@ void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds)
 // use whenever it holds theirs.
 void AnimatedGifEncoder::Start(const Picture& first, int delay) {
   ColourTable colours = ColourTable::Of(first, WholeOf(first));
-  const ColourMap map = MakeColourMap(colours);
+  const GifColourMap map = MakeColourMap(colours);
   Check(EGifPutScreenDesc(gif_.get(), width_, height_, map->BitsPerPixel, 0, map.get()), "screen");
   WriteLoopForever();
   held_ = Frame{WholePicture(first, colours), delay};
@@ -138,7 +120,7 @@ void AnimatedGifEncoder::Write(Frame& frame) {
   const std::size_t length = EGifGCBToExtension(&control, extension);
   Check(EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), "delay");
 
-  const ColourMap local = pixels.localColours ? MakeColourMap(*pixels.localColours) : nullptr;
+  const GifColourMap local = pixels.localColours ? MakeColourMap(*pixels.localColours) : nullptr;
   if (!local) ForgetLocalColours(gif_.get());
   const PixelRect& rect = pixels.rect;
   Check(EGifPutImageDesc(gif_.get(), rect.left, rect.top, rect.width, rect.height, false, local.get()), "frame");

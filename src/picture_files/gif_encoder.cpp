@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "picture_files/gif_colour_map.h"
+
 namespace trajectoire {
 namespace {
 
@@ -23,29 +25,6 @@ std::vector<Colour> DistinctColours(const Picture& picture) {
     }
   }
   return colours;
-}
-
-// giflib wants a power of two entries, at least two.
-int PaletteSize(std::size_t colourCount) {
-  int size = 2;
-  while (static_cast<std::size_t>(size) < colourCount) size *= 2;
-  return size;
-}
-
-struct MapObjectDeleter {
-  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
-};
-using ColourMap = std::unique_ptr<ColorMapObject, MapObjectDeleter>;
-
-ColourMap MakeColourMap(const std::vector<Colour>& colours) {
-  std::vector<GifColorType> entries(PaletteSize(colours.size()), GifColorType{0, 0, 0});
-  std::transform(colours.begin(), colours.end(), entries.begin(), [](Colour colour) {
-    return GifColorType{static_cast<GifByteType>(RedOf(colour)), static_cast<GifByteType>(GreenOf(colour)),
-                        static_cast<GifByteType>(BlueOf(colour))};
-  });
-  ColourMap map(GifMakeMapObject(static_cast<int>(entries.size()), entries.data()));
-  if (!map) throw std::runtime_error("GIF colour map: out of memory");
-  return map;
 }
 
 int AppendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
@@ -73,7 +52,7 @@ void IndexRow(const Picture& picture, int y, const std::vector<Colour>& colours,
 
 std::vector<std::uint8_t> EncodeGif(const Picture& picture) {
   const std::vector<Colour> colours = DistinctColours(picture);
-  const ColourMap map = MakeColourMap(colours);
+  const GifColourMap map = MakeGifColourMap(colours, colours.size());
   std::vector<std::uint8_t> buffer;
   int error = 0;
   GifFileType* gif = EGifOpen(&buffer, AppendToBuffer, &error);
