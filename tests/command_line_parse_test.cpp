@@ -45,6 +45,7 @@ struct MistakeCase {
 TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
   const MistakeCase cases[] = {
       {{"--bogus"}, "bogus"},
+      {{"--help-all"}, "help-all"},
       {{"stray"}, "stray"},
       {{"--export-animation"}, "export-animation"},
       {{"--export-animation", "t.gif", "--speed", "9"}, "from 10 to 1000, not '9'"},

@@ -53,7 +53,9 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
 Command ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromLatin1(kDescription));
-  const QCommandLineOption help = parser.addHelpOption();
+  // Not addHelpOption(): its --help-all names options of the toolkit this program does not take.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+  parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption exportOption(
       QStringLiteral("export-animation"),
