@@ -57,7 +57,7 @@ struct ChangeCase {
   QRegion expected;
 };
 
-// Rows go in bands of 16 from the top, the last one of 431 rows only 15 high.
+// Rows go in bands of 16 from the top of the area, the last one of 431 rows only 15 high.
 TEST(ChangedSpansTest, SendsTheChangedColumnsOfEachBandThatChanged) {
   const ChangeCase cases[] = {
       {"nothing", {}, kWholeImage, QRegion()},
@@ -66,9 +66,13 @@ TEST(ChangedSpansTest, SendsTheChangedColumnsOfEachBandThatChanged) {
       {"two bands apart", {{10, 0}, {20, 40}}, kWholeImage, Rects({{10, 0, 1, 16}, {20, 32, 1, 16}})},
       {"the corners", {{0, 0}, {756, 430}}, kWholeImage, Rects({{0, 0, 1, 16}, {756, 416, 1, 15}})},
       {"a column down two bands", {{300, 14}, {300, 15}, {300, 16}}, kWholeImage, Rects({{300, 0, 1, 32}})},
-      {"in two areas of one band", {{700, 40}, {5, 33}}, {{0, 30, 10, 5}, {690, 38, 20, 5}}, Rects({{5, 32, 696, 16}})},
-      {"in areas that overlap", {{100, 37}}, {{90, 30, 20, 20}, {95, 35, 20, 20}}, Rects({{100, 32, 1, 16}})},
-      {"in areas off the image", {{0, 430}}, {{-5, 420, 10, 20}}, Rects({{0, 416, 1, 15}})},
+      // An area is looked at a band at a time from its own top.
+      {"in two areas",
+       {{700, 40}, {5, 33}},
+       {{0, 30, 10, 5}, {690, 38, 20, 5}},
+       Rects({{5, 30, 1, 5}, {700, 38, 1, 5}})},
+      {"in areas that overlap", {{100, 37}}, {{90, 30, 20, 20}, {95, 35, 20, 20}}, Rects({{100, 30, 1, 16}})},
+      {"in an area partly off the image", {{0, 430}}, {{-5, 420, 10, 20}}, Rects({{0, 420, 1, 11}})},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "animation/draw_scene.h"
 #include "animation/experiment.h"
@@ -59,28 +60,45 @@ int Area(const QRegion& region) {
   return area;
 }
 
-// Per band of 16 rows, the columns from the first to the last pixel that
-// differs between the two pictures, moved inside the box's 2-pixel border.
-QRegion ChangedBands(const Picture& before, const Picture& after) {
-  QRegion bands;
-  for (int top = 0; top < after.height; top += 16) {
-    const int bottom = std::min(top + 16, after.height);
-    int first = INT_MAX;
-    int last = -1;
-    for (int y = top; y < bottom; ++y) {
-      for (int x = 0; x < after.width; ++x) {
-        if (before.At(x, y) != after.At(x, y)) {
-          first = std::min(first, x);
-          last = std::max(last, x);
-        }
-      }
+// Every pixel that changed between the two pictures is repainted, and
+// nothing else is but what lies, in its row, between pixels that changed at
+// most 15 rows above or below: the rows go to the screen 16 at a time, each
+// band across the columns that changed in it. The picture is at `origin`
+// in the box, one image pixel for one of the box.
+void ExpectRepaintedOnlyWhatChanged(const QRegion& repainted, const Picture& before, const Picture& after,
+                                    QPoint origin) {
+  std::vector<int> left(after.height, INT_MAX);
+  std::vector<int> right(after.height, -1);
+  int changed = 0;
+  int missed = 0;
+  for (int y = 0; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      if (before.At(x, y) == after.At(x, y)) continue;
+      ++changed;
+      left[y] = std::min(left[y], x);
+      right[y] = std::max(right[y], x);
+      if (!repainted.contains(QPoint(x, y) + origin)) ++missed;
     }
-    if (last >= first) bands += QRect(first + 2, top + 2, last - first + 1, bottom - top);
   }
-  return bands;
+  ASSERT_GT(changed, 0);
+  EXPECT_EQ(missed, 0) << "of " << changed << " changed pixels, not repainted";
+  int beyond = 0;
+  for (const QRect& rect : repainted.translated(-origin)) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      int reachLeft = INT_MAX;
+      int reachRight = -1;
+      for (int near = std::max(0, y - 15); near <= std::min(after.height - 1, y + 15); ++near) {
+        reachLeft = std::min(reachLeft, left[near]);
+        reachRight = std::max(reachRight, right[near]);
+      }
+      beyond +=
+          std::max(0, reachLeft - rect.left()) + std::max(0, rect.right() - std::max(reachRight, rect.left() - 1));
+    }
+  }
+  EXPECT_EQ(beyond, 0) << "pixels repainted away from any change";
 }
 
-TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyTheBandsAndColumnsThatChanged) {
+TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyWhatChanged) {
   DrawStep(200);
   EXPECT_EQ(box.ShowImage(), QRegion(box.contentsRect())) << "shown the first time whole";
   const Picture before = surface.Image();
@@ -88,10 +106,8 @@ TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyTheBandsAndColumnsThatChanged) {
   DrawStep(201);
   const QRegion repainted = box.ShowImage();
 
-  const QRegion expected = ChangedBands(before, surface.Image());
-  ASSERT_FALSE(expected.isEmpty());
-  EXPECT_EQ(repainted, expected);
-  EXPECT_LT(Area(repainted), box.contentsRect().width() * box.contentsRect().height() / 10);
+  ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft());
+  EXPECT_LT(Area(repainted), box.contentsRect().width() * box.contentsRect().height() / 20);
   EXPECT_EQ(box.ShowImage(), QRegion()) << "nothing changed since";
 }
 
@@ -110,8 +126,7 @@ TEST_F(PictureBoxTest, AtTheCrispScaleShowsTheImagePixelForPixel) {
     const Picture before = surface.Image();
     DrawStep(201);
     const QRegion repainted = box.ShowImage();
-    const int border = box.frameWidth();
-    EXPECT_EQ(repainted, ChangedBands(before, surface.Image()).translated(border - 2, border - 2));
+    ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft());
   }
 }
 

@@ -207,8 +207,19 @@ TEST_P(FinerThanAPixelTest, LinesAndBoxesAreAPenWide) {
   }
 }
 
-// The top of a dotted box: dots a pen long and a pen high, a pen apart,
-// the first at the box's top left corner, the band above and below it white.
+// How many pixels in a row are of one colour, then of the next, along a line.
+std::vector<int> Runs(const std::vector<Colour>& line) {
+  std::vector<int> runs;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (i == 0 || line[i] != line[i - 1]) runs.push_back(0);
+    ++runs.back();
+  }
+  return runs;
+}
+
+// A dotted box: along its top and its left side, dots a pen long and a pen
+// wide, a pen apart, the first at the box's top left corner, and nothing
+// beside the band they make.
 TEST_P(FinerThanAPixelTest, DottedBoxKeepsItsOnePenOnOnePenOffLook) {
   const UserPoint topLeft{100.3f, 400.2f};
   const UserPoint bottomRight{300.6f, 300.4f};
@@ -216,33 +227,76 @@ TEST_P(FinerThanAPixelTest, DottedBoxKeepsItsOnePenOnOnePenOffLook) {
   surface.SetDrawStyle(DrawStyle::Dot);
   surface.Line(topLeft, bottomRight, colours::Red, LineShape::Box);
 
-  const double top = at.Y(topLeft.y) - at.pen / 2.0;
-  const int firstRow = static_cast<int>(std::ceil(top - 0.5));
-  // The top side runs from the top left corner up to the right side's band.
-  const int firstColumn = static_cast<int>(std::ceil(at.X(topLeft.x) - at.pen / 2.0 - 0.5));
-  const int lastColumn = static_cast<int>(std::ceil(at.X(bottomRight.x) - at.pen / 2.0 - 0.5)) - 1;
-  ASSERT_GT(std::abs(top + 0.5 - std::round(top + 0.5)), kTie) << "the band's edge is a tie";
+  // The first and last pixels whose centres lie on each band, a pen wide.
+  const auto first = [&](double edge) { return static_cast<int>(std::ceil(edge - at.pen / 2.0 - 0.5)); };
+  const int top = first(at.Y(topLeft.y));
+  const int bottom = first(at.Y(bottomRight.y));
+  const int left = first(at.X(topLeft.x));
+  const int right = first(at.X(bottomRight.x));
+  EXPECT_EQ(AtPixel(left, top), colours::Red) << "the first dot is at the corner";
 
-  std::vector<int> runs{0};
-  Colour runColour = colours::Red;
-  for (int x = firstColumn; x <= lastColumn; ++x) {
-    const Colour colour = AtPixel(x, firstRow);
-    for (int y = firstRow; y < firstRow + at.pen; ++y)
-      ASSERT_EQ(AtPixel(x, y), colour) << "dot not a pen high at " << x;
-    ASSERT_EQ(AtPixel(x, firstRow - 1), colours::White) << "above the band at " << x;
-    if (x >= firstColumn + at.pen) {  // the left side's band goes on down from there
-      ASSERT_EQ(AtPixel(x, firstRow + at.pen), colours::White) << "below the band at " << x;
+  std::vector<Colour> topSide;
+  for (int x = left; x < right; ++x) {
+    topSide.push_back(AtPixel(x, top));
+    for (int y = top; y < top + at.pen; ++y) ASSERT_EQ(AtPixel(x, y), topSide.back()) << "dot not a pen high at " << x;
+    ASSERT_EQ(AtPixel(x, top - 1), colours::White) << "above the top at " << x;
+    if (x >= left + at.pen) {  // the left side's band goes on down from there
+      ASSERT_EQ(AtPixel(x, top + at.pen), colours::White) << "below the top at " << x;
     }
-    if (colour != runColour) {
-      runs.push_back(0);
-      runColour = colour;
-    }
-    ++runs.back();
   }
-  ASSERT_GT(runs.size(), 20u);
-  EXPECT_EQ(AtPixel(firstColumn, firstRow), colours::Red) << "the first dot is at the corner";
-  runs.pop_back();  // the last run may be cut short by the next corner
-  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], at.pen) << (i % 2 ? "gap " : "dot ") << i;
+  std::vector<Colour> leftSide;
+  for (int y = top + at.pen; y < bottom; ++y) {
+    leftSide.push_back(AtPixel(left, y));
+    for (int x = left; x < left + at.pen; ++x)
+      ASSERT_EQ(AtPixel(x, y), leftSide.back()) << "dot not a pen wide at " << y;
+    ASSERT_EQ(AtPixel(left - 1, y), colours::White) << "left of the side at " << y;
+    ASSERT_EQ(AtPixel(left + at.pen, y), colours::White) << "right of the side at " << y;
+  }
+  EXPECT_EQ(Runs(topSide).front(), at.pen) << "the first dot is whole";
+  // Elsewhere the runs that meet a corner may be cut short there.
+  for (const auto& [side, line] : {std::pair{"top", topSide}, std::pair{"left side", leftSide}}) {
+    const std::vector<int> runs = Runs(line);
+    ASSERT_GT(runs.size(), 20u) << side;
+    for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], at.pen) << side << ", run " << i;
+  }
+}
+
+struct DottedLineCase {
+  const char* name;
+  UserPoint from;
+  UserPoint to;
+};
+
+// Whichever way it is drawn, a dotted line starts with a whole dot at its
+// first end and goes on with dots and gaps a pen long.
+TEST_P(FinerThanAPixelTest, DottedLinesStartWithAWholeDotWhicheverWayTheyGo) {
+  const DottedLineCase cases[] = {
+      {"rightwards", {100.3f, 200.2f}, {300.6f, 200.2f}},
+      {"leftwards", {300.6f, 150.2f}, {100.3f, 150.2f}},
+      {"downwards", {400.3f, 400.6f}, {400.3f, 250.2f}},
+      {"upwards", {500.3f, 250.2f}, {500.3f, 400.6f}},
+  };
+  surface.SetDrawStyle(DrawStyle::Dot);
+  for (const DottedLineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    surface.Line(c.from, c.to, colours::Black);
+    const bool across = c.from.y == c.to.y;
+    // Pixel centres from half a pen before the first end to half a pen after the last.
+    const double start = across ? at.X(c.from.x) : at.Y(c.from.y);
+    const double end = across ? at.X(c.to.x) : at.Y(c.to.y);
+    const int step = end > start ? 1 : -1;
+    const double middle = across ? at.Y(c.from.y) : at.X(c.from.x);
+    const int line = static_cast<int>(std::floor(middle));
+    std::vector<Colour> along;
+    for (int i = static_cast<int>(std::floor(start - step * (at.pen / 2.0 - 0.5)));
+         step * (i + 0.5 - end) < at.pen / 2.0; i += step) {
+      along.push_back(across ? AtPixel(i, line) : AtPixel(line, i));
+    }
+    const std::vector<int> runs = Runs(along);
+    ASSERT_GT(runs.size(), 20u);
+    EXPECT_EQ(along.front(), colours::Black) << "starts with a dot";
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], at.pen) << "run " << i;
+  }
 }
 
 // Square dots a pen wide, about two pens apart round the circle, all on it.

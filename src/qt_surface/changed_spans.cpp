@@ -7,7 +7,7 @@
 namespace trajectoire {
 namespace {
 
-// The columns from the first to the last that changed, in one band.
+// The columns from the first to the last that changed.
 struct ChangedColumns {
   int first = INT_MAX;
   int last = -1;
@@ -24,6 +24,23 @@ void WidenToChanges(const QRgb* now, const QRgb* was, int left, int right, Chang
   changed.last = std::max(changed.last, right);
 }
 
+// The columns that changed in one band of an area, copied; the rectangle they make.
+QRect CopyChangedColumns(const QImage& image, QImage& copy, const QRect& band) {
+  const auto bytes = static_cast<std::size_t>(band.width()) * sizeof(QRgb);
+  ChangedColumns changed;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    if (std::memcmp(Row(image, y) + band.left(), Row(copy, y) + band.left(), bytes) != 0) {
+      WidenToChanges(Row(image, y), Row(copy, y), band.left(), band.right(), changed);
+    }
+  }
+  if (changed.last < changed.first) return QRect();
+  const auto changedBytes = static_cast<std::size_t>(changed.last - changed.first + 1) * sizeof(QRgb);
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    std::memcpy(reinterpret_cast<QRgb*>(copy.scanLine(y)) + changed.first, Row(image, y) + changed.first, changedBytes);
+  }
+  return QRect(QPoint(changed.first, band.top()), QPoint(changed.last, band.bottom()));
+}
+
 }  // namespace
 
 QRegion CopyChangedSpans(const QImage& image, QImage& copy, const std::vector<QRect>& areas) {
@@ -32,29 +49,14 @@ QRegion CopyChangedSpans(const QImage& image, QImage& copy, const std::vector<QR
     return QRegion(image.rect());
   }
   Q_ASSERT(image.depth() == 32);
-  std::vector<ChangedColumns> bands((image.height() + kBandRows - 1) / kBandRows);
+  QRegion changed;
   for (const QRect& area : areas) {
     const QRect inside = area & image.rect();
-    const auto bytes = static_cast<std::size_t>(inside.width()) * sizeof(QRgb);
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-      const QRgb* now = Row(image, y);
-      const QRgb* was = Row(copy, y);
-      if (std::memcmp(now + inside.left(), was + inside.left(), bytes) != 0) {
-        WidenToChanges(now, was, inside.left(), inside.right(), bands[y / kBandRows]);
-      }
+    for (int top = inside.top(); top <= inside.bottom(); top += kBandRows) {
+      const QRect band(QPoint(inside.left(), top),
+                       QPoint(inside.right(), std::min(top + kBandRows - 1, inside.bottom())));
+      if (const QRect columns = CopyChangedColumns(image, copy, band); !columns.isEmpty()) changed += columns;
     }
-  }
-  QRegion changed;
-  for (std::size_t band = 0; band < bands.size(); ++band) {
-    const auto [first, last] = bands[band];
-    if (last < first) continue;
-    const int top = static_cast<int>(band) * kBandRows;
-    const int bottom = std::min(top + kBandRows, image.height());
-    const auto bytes = static_cast<std::size_t>(last - first + 1) * sizeof(QRgb);
-    for (int y = top; y < bottom; ++y) {
-      std::memcpy(reinterpret_cast<QRgb*>(copy.scanLine(y)) + first, Row(image, y) + first, bytes);
-    }
-    changed += QRect(first, top, last - first + 1, bottom - top);
   }
   return changed;
 }

@@ -67,7 +67,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   if (shown_.size() != surface_.qImage().size()) TakeChangesFromImage();
   MatchShownScale();
   QPainter painter(this);
-  PaintPicture(painter);
+  // One rectangle at a time: clipped to one, the painter copies the picture
+  // row by row, where clipped to many it goes pixel by pixel.
+  for (const QRect& part : event->region() & contentsRect()) {
+    painter.setClipRect(part);
+    PaintPicture(painter);
+  }
 }
 
 // A picture a fraction of a pixel smaller than the inside, as its size is
@@ -75,7 +80,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::PaintPicture(QPainter& painter) const {
   const QRectF inside(contentsRect());
   const QRectF picture = PictureRect();
-  if (!inside.contains(picture)) painter.setClipRect(contentsRect());
   painter.drawImage(picture, shown_);
   if (picture.right() < inside.right()) {
     painter.fillRect(QRectF(QPointF(picture.right(), inside.top()), inside.bottomRight()), Qt::white);

@@ -18,6 +18,18 @@ QRect BoxBetween(QPoint a, QPoint b) {
                QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
+Figure::Kind KindOf(LineShape shape) {
+  switch (shape) {
+    case LineShape::Box:
+      return Figure::Kind::Box;
+    case LineShape::FilledBox:
+      return Figure::Kind::FilledBox;
+    case LineShape::Segment:
+      break;
+  }
+  return Figure::Kind::Segment;
+}
+
 Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
 
 PixelRows RowsOf(QImage& image) {
@@ -74,9 +86,7 @@ bool QtDrawingSurface::SetPixelScale(double scale) {
   pixelScale_ = scale;
   StartDrawing();
   MapUserCoordinates();
-  drawn_.Clear();
-  changed_.Clear();
-  Drew(image_.rect());
+  changes_.ChangedEverywhere(image_.rect());
   return true;
 }
 
@@ -84,6 +94,7 @@ void QtDrawingSurface::Scale(UserPoint upperLeft, UserPoint lowerRight) {
   upperLeft_ = upperLeft;
   lowerRight_ = lowerRight;
   MapUserCoordinates();
+  changes_.Forget();
 }
 
 // The named corners are the image's corners, whatever its size.
@@ -111,34 +122,32 @@ DevicePoint QtDrawingSurface::ToDevice(UserPoint point) const {
   return DevicePoint{(point.x - originX_) * pixelsPerUnitX_, (point.y - originY_) * pixelsPerUnitY_};
 }
 
-std::vector<QRect> QtDrawingSurface::TakeChangedAreas() { return changed_.Take(); }
+std::vector<QRect> QtDrawingSurface::TakeChangedAreas() { return changes_.TakeChangedAreas(); }
 
-void QtDrawingSurface::Drew(const QRect& pixels) {
-  const QRect area = pixels & image_.rect();
-  drawn_.Add(area);
-  changed_.Add(area);
+void QtDrawingSurface::Drew(Figure::Kind kind, UserPoint a, UserPoint b, float radius, Colour colour,
+                            const QRect& pixels) {
+  changes_.Drew(
+      Figure{kind, a, b, radius, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), pixels & image_.rect()});
 }
 
 // The pixels that hold the box from `a` to `b` widened by `margin`.
-void QtDrawingSurface::DrewAround(DevicePoint a, DevicePoint b, double margin) {
+QRect QtDrawingSurface::PixelsAround(DevicePoint a, DevicePoint b, double margin) const {
   const QPoint topLeft(PixelAround(std::min(a.x, b.x) - margin, image_.width()),
                        PixelAround(std::min(a.y, b.y) - margin, image_.height()));
   const QPoint bottomRight(PixelAround(std::max(a.x, b.x) + margin, image_.width()),
                            PixelAround(std::max(a.y, b.y) + margin, image_.height()));
-  Drew(QRect(topLeft, bottomRight));
+  return QRect(topLeft, bottomRight);
 }
 
 // Everything that is not white was drawn since the last Cls, so that is all
 // there is to paint.
 void QtDrawingSurface::Cls() {
   const std::uint32_t white = ToQRgb(colours::White);
-  for (const QRect& area : drawn_.rects()) {
+  for (const QRect& area : changes_.Cleared()) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
       std::fill(rows_.Row(y) + area.left(), rows_.Row(y) + area.right() + 1, white);
     }
   }
-  changed_.Add(drawn_);
-  drawn_.Clear();
 }
 
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
@@ -150,7 +159,8 @@ void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
   // Whole pixels keep the circle on the painter's integer midpoint path.
   const int pixelRadius = static_cast<int>(std::lround(radius * std::abs(pixelsPerUnitX_)));
   const int reach = std::abs(pixelRadius);
-  Drew(QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1));
+  Drew(Figure::Kind::Circle, centre, centre, radius, outline,
+       QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1));
   UseFill();
   if (GetDrawStyle() == DrawStyle::Dot) {
     painter_.setPen(Qt::NoPen);
@@ -169,7 +179,7 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
   }
   const QPoint a = ToPixel(from);
   const QPoint b = ToPixel(to);
-  Drew(BoxBetween(a, b));
+  Drew(KindOf(shape), from, to, 0, colour, BoxBetween(a, b));
   switch (shape) {
     case LineShape::Segment:
       if (GetDrawStyle() == DrawStyle::Dot) {
@@ -200,7 +210,7 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
 void QtDrawingSurface::WideCircle(UserPoint centre, float radius, Colour outline) {
   const DevicePoint at = ToDevice(centre);
   const double pixels = radius * std::abs(pixelsPerUnitX_);
-  DrewAround(at, at, pixels + widePen_->width() / 2.0);
+  Drew(Figure::Kind::Circle, centre, centre, radius, outline, PixelsAround(at, at, pixels + widePen_->width() / 2.0));
   if (GetFillStyle() == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(GetFillColor()));
   widePen_->Circle(at, pixels, ToQRgb(outline), GetDrawStyle());
 }
@@ -208,7 +218,7 @@ void QtDrawingSurface::WideCircle(UserPoint centre, float radius, Colour outline
 void QtDrawingSurface::WideLine(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
   const DevicePoint a = ToDevice(from);
   const DevicePoint b = ToDevice(to);
-  DrewAround(a, b, widePen_->width() / 2.0);
+  Drew(KindOf(shape), from, to, 0, colour, PixelsAround(a, b, widePen_->width() / 2.0));
   switch (shape) {
     case LineShape::Segment:
       widePen_->Segment(a, b, ToQRgb(colour), GetDrawStyle());

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "drawing_surface/drawing_surface.h"
+#include "qt_surface/change_tracker.h"
 #include "qt_surface/dot_plotter.h"
-#include "qt_surface/drawn_areas.h"
 #include "qt_surface/wide_pen.h"
 
 namespace trajectoire {
@@ -28,10 +28,10 @@ namespace trajectoire {
 // coordinates map onto it s times finer, and lines are round(s) pixels wide,
 // so that it is the picture magnified s times but drawn at full resolution.
 //
-// The surface keeps where it has drawn: Cls paints white only what is not,
-// and the box that shows the image compares only where it may have changed.
-// Redrawn at every time step, an image larger than the processor's caches
-// would otherwise be filled and compared whole each time.
+// The surface keeps the figures it has drawn: Cls paints white only what is
+// not, and the box that shows the image compares only where it may have
+// changed. Redrawn at every time step, an image larger than the processor's
+// caches would otherwise be filled and compared whole each time.
 class QtDrawingSurface final : public DrawingSurface {
  public:
   // Beyond any screen of today: an image 6056 x 3448 pixels, 80 MiB.
@@ -68,8 +68,8 @@ class QtDrawingSurface final : public DrawingSurface {
   void MapUserCoordinates();
   int ToPixelIndex(double device, int extent) const;
   DevicePoint ToDevice(UserPoint point) const;
-  void Drew(const QRect& pixels);
-  void DrewAround(DevicePoint a, DevicePoint b, double margin);
+  void Drew(Figure::Kind kind, UserPoint a, UserPoint b, float radius, Colour colour, const QRect& pixels);
+  QRect PixelsAround(DevicePoint a, DevicePoint b, double margin) const;
   void UseFill();
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
@@ -84,10 +84,7 @@ class QtDrawingSurface final : public DrawingSurface {
   DotPlotter dots_;
   // Draws instead of the painter and the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
-  // Where the image may not be white.
-  DrawnAreas drawn_;
-  // Where it may have changed since the changes were last taken.
-  DrawnAreas changed_;
+  ChangeTracker changes_;
   UserPoint upperLeft_;
   UserPoint lowerRight_;
   double originX_ = 0;

@@ -30,31 +30,42 @@ WidePen::Span WidePen::CentresIn(double low, double high, int extent) const {
   return Span{FirstCentreFrom(low, extent), FirstCentreFrom(high, extent)};
 }
 
-bool WidePen::IsDot(double along) const { return static_cast<long long>(std::floor(along / width_)) % 2 == 0; }
+// Along an axis a dotted outline moves a whole pixel at a time, so its dots
+// and gaps are runs of whole pixels, the first as long as what is left of it.
+template <typename FillRun>
+void WidePen::ForEachDot(Span span, const Dash& dash, FillRun fill) const {
+  if (span.first >= span.end) return;
+  const int period = 2 * width_;
+  const auto along = static_cast<long long>(std::floor(dash.base + dash.sign * (Centre(span.first) - dash.start)));
+  const int phase = static_cast<int>((along % period + period) % period);
+  bool dot = phase < width_;
+  int run = dash.sign > 0 ? (dot ? width_ - phase : period - phase) : (dot ? phase + 1 : phase - width_ + 1);
+  for (int at = span.first; at < span.end; at += run, run = width_, dot = !dot) {
+    if (dot) fill(at, std::min(span.end, at + run));
+  }
+}
 
 void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   std::uint32_t* row = rows_.Row(y);
+  const auto fillColumns = [row, value](int first, int end) { std::fill(row + first, row + end, value); };
   if (!dash) {
-    std::fill(row + xs.first, row + std::max(xs.first, xs.end), value);
-  } else if (!dash->alongX) {
-    if (IsDot(dash->base + dash->sign * (Centre(y) - dash->start))) Fill(y, xs, value, nullptr);
-  } else if (xs.first < xs.end) {
-    // Along a row the position moves a whole pixel at a time: where it is in
-    // the pattern of a dot and a gap is counted, not worked out anew.
-    const int period = 2 * width_;
-    const auto along = static_cast<long long>(std::floor(dash->base + dash->sign * (Centre(xs.first) - dash->start)));
-    int phase = static_cast<int>((along % period + period) % period);
-    for (int x = xs.first; x < xs.end; ++x) {
-      if (phase < width_) row[x] = value;
-      phase += dash->sign > 0 ? 1 : period - 1;
-      if (phase >= period) phase -= period;
-    }
+    fillColumns(xs.first, std::max(xs.first, xs.end));
+  } else if (dash->alongX) {
+    ForEachDot(xs, *dash, fillColumns);
+  } else {
+    ForEachDot(Span{y, y + 1}, *dash, [&](int, int) { fillColumns(xs.first, std::max(xs.first, xs.end)); });
   }
 }
 
 void WidePen::FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash) {
   const Span xs = CentresIn(left, right, rows_.width);
   const Span ys = CentresIn(top, bottom, rows_.height);
+  if (dash && !dash->alongX) {
+    ForEachDot(ys, *dash, [&](int first, int end) {
+      for (int y = first; y < end; ++y) Fill(y, xs, value, nullptr);
+    });
+    return;
+  }
   for (int y = ys.first; y < ys.end; ++y) Fill(y, xs, value, dash);
 }
 

@@ -51,7 +51,8 @@ class WidePen {
   };
 
   Span CentresIn(double low, double high, int extent) const;
-  bool IsDot(double along) const;
+  template <typename FillRun>
+  void ForEachDot(Span span, const Dash& dash, FillRun fill) const;
   void FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash);
   void Fill(int y, Span xs, std::uint32_t value, const Dash* dash);
 

@@ -1,0 +1,85 @@
+#include "qt_surface/change_tracker.h"
+
+#include <algorithm>
+
+namespace trajectoire {
+
+bool Figure::SameAs(const Figure& other) const {
+  return kind == other.kind && a.x == other.a.x && a.y == other.a.y && b.x == other.b.x && b.y == other.b.y &&
+         radius == other.radius && colour == other.colour && fillColour == other.fillColour &&
+         fillStyle == other.fillStyle && drawStyle == other.drawStyle;
+}
+
+void ChangeTracker::Drew(const Figure& figure) {
+  drawn_.Add(figure.pixels);
+  const std::size_t at = picture_.size();
+  if (!pictureWhole_ || at == kMaxFigures) {
+    pictureWhole_ = false;
+    changed_.Add(figure.pixels);
+    return;
+  }
+  picture_.push_back(figure);
+  if (at < last_.size()) {
+    if (!last_[at].SameAs(figure)) AddMoved(last_[at].pixels, figure.pixels);
+    return;
+  }
+  changed_.Add(figure.pixels);
+}
+
+// A figure that moved a little, as the cart from one time step to the next,
+// counts once, around where it was and where it is.
+void ChangeTracker::AddMoved(const QRect& from, const QRect& to) {
+  const QRect around = from | to;
+  const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+  if (area(around) <= area(from) + area(to)) {
+    changed_.Add(around);
+  } else {
+    changed_.Add(from);
+    changed_.Add(to);
+  }
+}
+
+// The figures of the last picture that this one has not drawn again: Cls
+// painted them white.
+void ChangeTracker::AddNotRedrawn() {
+  for (std::size_t at = picture_.size(); at < last_.size(); ++at) changed_.Add(last_[at].pixels);
+}
+
+std::vector<QRect> ChangeTracker::Cleared() {
+  if (pictureWhole_) {
+    AddNotRedrawn();
+    last_ = std::move(picture_);
+  } else {
+    changed_.Add(drawn_);
+    last_.clear();
+  }
+  picture_.clear();
+  pictureWhole_ = true;
+  return drawn_.Take();
+}
+
+void ChangeTracker::Forget() {
+  if (pictureWhole_) AddNotRedrawn();
+  last_.clear();
+  picture_.clear();
+  pictureWhole_ = false;
+}
+
+void ChangeTracker::ChangedEverywhere(const QRect& image) {
+  drawn_.Clear();
+  drawn_.Add(image);
+  changed_.Add(image);
+  Forget();
+}
+
+// Halfway through a picture, the figures of the last one that are still to
+// be drawn again were last seen painted white: drawn again, they change.
+std::vector<QRect> ChangeTracker::TakeChangedAreas() {
+  if (pictureWhole_) {
+    AddNotRedrawn();
+    last_.resize(std::min(last_.size(), picture_.size()));
+  }
+  return changed_.Take();
+}
+
+}  // namespace trajectoire

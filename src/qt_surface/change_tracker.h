@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QRect>
+#include <cstddef>
+#include <vector>
+
+#include "drawing_surface/drawing_surface.h"
+#include "qt_surface/drawn_areas.h"
+
+namespace trajectoire {
+
+// One figure as it was asked for, and the pixels it may have covered.
+struct Figure {
+  enum class Kind { Circle, Segment, Box, FilledBox };
+
+  Kind kind;
+  UserPoint a;
+  UserPoint b;
+  float radius;
+  Colour colour;
+  Colour fillColour;
+  FillStyle fillStyle;
+  DrawStyle drawStyle;
+  QRect pixels;
+
+  bool SameAs(const Figure& other) const;
+};
+
+// Where an image that is drawn anew from white at every time step may have
+// changed, found without looking at its pixels. A picture is the figures
+// drawn since a Cls, in order. A figure drawn as the one at the same place
+// in the last picture covers the same pixels with the same colours, so only
+// the figures that differ from it, or are new, or gone, may have changed a
+// pixel: from one time step to the next, the cart and the balls, not the
+// trail, which is most of the picture.
+class ChangeTracker {
+ public:
+  // Beyond this many figures in a picture, the rest count as changed.
+  static constexpr std::size_t kMaxFigures = 4096;
+
+  void Drew(const Figure& figure);
+  // Starts a new picture and returns where the image may not be white,
+  // which is all the caller has to paint white.
+  std::vector<QRect> Cleared();
+  // The figures drawn so far no longer tell what the image holds: its user
+  // coordinates have changed, so the same figure covers other pixels.
+  void Forget();
+  // All of `image` may have changed, as it was made anew.
+  void ChangedEverywhere(const QRect& image);
+  // The rectangles outside which the image is as it was at the last call.
+  std::vector<QRect> TakeChangedAreas();
+
+ private:
+  void AddNotRedrawn();
+  void AddMoved(const QRect& from, const QRect& to);
+
+  DrawnAreas drawn_;    // where the image may not be white
+  DrawnAreas changed_;  // where it may have changed since the last take
+  std::vector<Figure> picture_;
+  std::vector<Figure> last_;
+  // Whether picture_ holds every figure drawn since the last Cls.
+  bool pictureWhole_ = true;
+};
+
+}  // namespace trajectoire

@@ -1,0 +1,178 @@
+// A picture drawn anew at every time step, as a run draws it: the surface
+// must name every pixel that changed from one look to the next, and only
+// what the figures that changed can have touched.
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "animation/scene_area.h"
+#include "qt_surface/qt_drawing_surface.h"
+
+namespace trajectoire::testing {
+namespace {
+
+constexpr std::uint32_t kSeed = 20250611;
+
+struct Drawing {
+  enum class Kind { Circle, Segment, Box, FilledBox } kind;
+  UserPoint a;
+  UserPoint b;
+  float radius;
+  Colour colour;
+  Colour fillColour;
+  FillStyle fillStyle;
+  DrawStyle drawStyle;
+
+  void On(QtDrawingSurface& surface) const {
+    surface.SetFillColor(fillColour);
+    surface.SetFillStyle(fillStyle);
+    surface.SetDrawStyle(drawStyle);
+    switch (kind) {
+      case Kind::Circle:
+        surface.Circle(a, radius, colour);
+        break;
+      case Kind::Segment:
+        surface.Line(a, b, colour);
+        break;
+      case Kind::Box:
+        surface.Line(a, b, colour, LineShape::Box);
+        break;
+      case Kind::FilledBox:
+        surface.Line(a, b, colour, LineShape::FilledBox);
+        break;
+    }
+  }
+};
+
+class RandomPictures {
+ public:
+  explicit RandomPictures(std::uint32_t seed) : random_(seed) {}
+
+  Drawing AnyDrawing() {
+    static constexpr Colour kColours[] = {colours::Black, colours::Red, colours::Yellow, colours::Blue,
+                                          colours::LightGrey};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); };
+    auto at = [&] {
+      return UserPoint{std::uniform_real_distribution<float>(-20, 780)(random_),
+                       std::uniform_real_distribution<float>(-20, 455)(random_)};
+    };
+    const UserPoint a = at();
+    const UserPoint b = pick(3) == 0 ? UserPoint{a.x, at().y} : at();
+    return Drawing{static_cast<Drawing::Kind>(pick(4)),
+                   a,
+                   b,
+                   std::uniform_real_distribution<float>(0, 60)(random_),
+                   kColours[pick(5)],
+                   kColours[pick(5)],
+                   pick(2) ? FillStyle::Solid : FillStyle::Transparent,
+                   pick(2) ? DrawStyle::Solid : DrawStyle::Dot};
+  }
+
+  // The last picture with a few figures changed, a few gone and a few new.
+  std::vector<Drawing> Next(std::vector<Drawing> picture) {
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random_); };
+    for (Drawing& drawing : picture) {
+      if (chance(0.05)) drawing = AnyDrawing();
+    }
+    if (!picture.empty() && chance(0.3)) picture.resize(picture.size() - 1 - picture.size() / 4);
+    while (picture.size() < 8 || chance(0.3)) picture.push_back(AnyDrawing());
+    return picture;
+  }
+
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+ private:
+  std::mt19937 random_;
+};
+
+// The pixels that changed since `before` outside the given areas.
+std::string ChangedOutside(const Picture& before, const Picture& after, const std::vector<QRect>& areas) {
+  std::vector<bool> inArea(after.pixels.size(), false);
+  for (const QRect& area : areas) {
+    const QRect inside = area & QRect(0, 0, after.width, after.height);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      std::fill_n(inArea.begin() + y * after.width + inside.left(), inside.width(), true);
+    }
+  }
+  std::ostringstream out;
+  int outside = 0;
+  for (int y = 0; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      if (inArea[y * after.width + x] || after.At(x, y) == before.At(x, y)) continue;
+      if (outside++ < 5) out << " (" << x << ", " << y << ")";
+    }
+  }
+  return outside == 0 ? "" : std::to_string(outside) + " pixels, among them" + out.str();
+}
+
+class RedrawnPictureTest : public ::testing::TestWithParam<double> {
+ protected:
+  RedrawnPictureTest() {
+    surface.SetPixelScale(GetParam());
+    surface.Scale(kSceneUpperLeft, kSceneLowerRight);
+  }
+
+  void Draw(const std::vector<Drawing>& picture) {
+    surface.Cls();
+    for (const Drawing& drawing : picture) drawing.On(surface);
+  }
+
+  QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
+};
+
+TEST_P(RedrawnPictureTest, APictureDrawnAgainAsItWasChangesNothing) {
+  RandomPictures random(kSeed);
+  const std::vector<Drawing> picture = random.Next({});
+  Draw(picture);
+  surface.TakeChangedAreas();
+  Draw(picture);
+  EXPECT_TRUE(surface.TakeChangedAreas().empty());
+}
+
+// Pictures one after the other, each a little changed from the last, looked
+// at after some of them, or halfway through, and now and then remapped or
+// made finer.
+TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
+  SCOPED_TRACE("seed " + std::to_string(kSeed));
+  RandomPictures random(kSeed);
+  std::vector<Drawing> picture;
+  bool remapped = false;
+  Picture looked = surface.Image();
+  surface.TakeChangedAreas();
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    picture = random.Next(picture);
+    surface.Cls();
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      picture[i].On(surface);
+      if (random.Chance(0.02)) {
+        const Picture now = surface.Image();
+        ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "") << "halfway through a picture";
+        looked = now;
+      }
+    }
+    if (random.Chance(0.15)) {
+      remapped = !remapped;
+      surface.Scale(remapped ? UserPoint{-30, 450} : kSceneUpperLeft,
+                    remapped ? UserPoint{800, -10} : kSceneLowerRight);
+    }
+    if (random.Chance(0.03)) surface.SetPixelScale(surface.pixelScale() == 1 ? 1.5 : 1);
+    if (random.Chance(0.6)) {
+      const Picture now = surface.Image();
+      ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "");
+      looked = now;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RedrawnPictureTest, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1 ? "Scale1" : "Scale2"; });
+
+}  // namespace
+}  // namespace trajectoire::testing
