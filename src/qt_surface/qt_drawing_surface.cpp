@@ -255,12 +255,15 @@ const QBrush& QtDrawingSurface::BrushFor(Colour colour) {
   return entry->second;
 }
 
+// Row by row into storage made once: the export takes a picture 24 times a
+// second of playback, and appending pixel by pixel cost it a third of its time.
 Picture QtDrawingSurface::Image() const {
   Picture picture{image_.width(), image_.height(), {}};
-  picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
+  Colour* out = picture.pixels.data();
   for (int y = 0; y < picture.height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-    for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(FromQRgb(row[x]));
+    out = std::transform(row, row + picture.width, out, FromQRgb);
   }
   return picture;
 }
