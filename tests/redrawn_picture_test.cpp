@@ -135,6 +135,23 @@ TEST_P(RedrawnPictureTest, APictureDrawnAgainAsItWasChangesNothing) {
   EXPECT_TRUE(surface.TakeChangedAreas().empty());
 }
 
+// Cls paints white all that any picture painted, with whatever figures,
+// styles and colours, some of them off the edges.
+TEST_P(RedrawnPictureTest, ClsLeavesNothingOfAnyPicture) {
+  RandomPictures random(kSeed);
+  std::vector<Drawing> picture;
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    picture = random.Next(picture);
+    Draw(picture);
+    surface.Cls();
+    const Picture cleared = surface.Image();
+    const auto left = std::count_if(cleared.pixels.begin(), cleared.pixels.end(),
+                                    [](Colour pixel) { return pixel != colours::White; });
+    ASSERT_EQ(left, 0) << "pixels not painted white";
+  }
+}
+
 // Pictures one after the other, each a little changed from the last, looked
 // at after some of them, or halfway through, and now and then remapped or
 // made finer.

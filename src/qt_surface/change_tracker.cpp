@@ -1,6 +1,7 @@
 #include "qt_surface/change_tracker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trajectoire {
 
@@ -45,17 +46,17 @@ void ChangeTracker::AddNotRedrawn() {
   for (std::size_t at = picture_.size(); at < last_.size(); ++at) changed_.Add(last_[at].pixels);
 }
 
-std::vector<QRect> ChangeTracker::Cleared() {
+void ChangeTracker::Cleared() {
   if (pictureWhole_) {
     AddNotRedrawn();
-    last_ = std::move(picture_);
+    std::swap(last_, picture_);  // keeps both vectors' room for the next picture
   } else {
     changed_.Add(drawn_);
     last_.clear();
   }
   picture_.clear();
   pictureWhole_ = true;
-  return drawn_.Take();
+  drawn_.Clear();
 }
 
 void ChangeTracker::Forget() {

@@ -39,9 +39,14 @@ class ChangeTracker {
   static constexpr std::size_t kMaxFigures = 4096;
 
   void Drew(const Figure& figure);
-  // Starts a new picture and returns where the image may not be white,
-  // which is all the caller has to paint white.
-  std::vector<QRect> Cleared();
+  // The figures drawn since the last Cls, in order, when they are known
+  // every one; otherwise null.
+  const std::vector<Figure>* WholePicture() const { return pictureWhole_ ? &picture_ : nullptr; }
+  // Where the image may not be white: all that the figures drawn since
+  // the last Cls, or the image made anew, may have painted.
+  const std::vector<QRect>& NotWhite() const { return drawn_.rects(); }
+  // Starts a new picture, on an image painted white.
+  void Cleared();
   // The figures drawn so far no longer tell what the image holds: its user
   // coordinates have changed, so the same figure covers other pixels.
   void Forget();

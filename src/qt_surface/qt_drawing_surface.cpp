@@ -124,12 +124,6 @@ DevicePoint QtDrawingSurface::ToDevice(UserPoint point) const {
 
 std::vector<QRect> QtDrawingSurface::TakeChangedAreas() { return changes_.TakeChangedAreas(); }
 
-void QtDrawingSurface::Drew(Figure::Kind kind, UserPoint a, UserPoint b, float radius, Colour colour,
-                            const QRect& pixels) {
-  changes_.Drew(
-      Figure{kind, a, b, radius, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), pixels & image_.rect()});
-}
-
 // The pixels that hold the box from `a` to `b` widened by `margin`.
 QRect QtDrawingSurface::PixelsAround(DevicePoint a, DevicePoint b, double margin) const {
   const QPoint topLeft(PixelAround(std::min(a.x, b.x) - margin, image_.width()),
@@ -139,103 +133,144 @@ QRect QtDrawingSurface::PixelsAround(DevicePoint a, DevicePoint b, double margin
   return QRect(topLeft, bottomRight);
 }
 
-// Everything that is not white was drawn since the last Cls, so that is all
-// there is to paint.
+// Everything that is not white was drawn since the last Cls: the pixels
+// that hold each figure of the picture. With a wide pen, a figure that
+// leaves most of them as they were, a dotted one or an outline without fill,
+// is drawn again in white instead, which paints just what it painted: at
+// 200% the insides of the trail's dotted circles were most of what a
+// picture cost. At scale 1 their few pixels cost no more to fill.
 void QtDrawingSurface::Cls() {
-  const std::uint32_t white = ToQRgb(colours::White);
-  for (const QRect& area : changes_.Cleared()) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      std::fill(rows_.Row(y) + area.left(), rows_.Row(y) + area.right() + 1, white);
+  if (const std::vector<Figure>* picture = changes_.WholePicture()) {
+    for (Figure figure : *picture) {
+      if (widePen_ && LeavesMostPixels(figure)) {
+        figure.colour = colours::White;
+        figure.fillColour = colours::White;
+        Paint(figure);
+      } else {
+        PaintWhite(figure.pixels);
+      }
     }
+    changes_.Cleared();
+    return;
+  }
+  for (const QRect& area : changes_.NotWhite()) PaintWhite(area);
+  changes_.Cleared();
+}
+
+bool QtDrawingSurface::LeavesMostPixels(const Figure& figure) {
+  return figure.drawStyle == DrawStyle::Dot ||
+         (figure.fillStyle == FillStyle::Transparent &&
+          (figure.kind == Figure::Kind::Circle || figure.kind == Figure::Kind::Box));
+}
+
+void QtDrawingSurface::PaintWhite(const QRect& area) {
+  const std::uint32_t white = ToQRgb(colours::White);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::fill(rows_.Row(y) + area.left(), rows_.Row(y) + area.right() + 1, white);
   }
 }
 
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
-  if (widePen_) {
-    WideCircle(centre, radius, outline);
-    return;
-  }
-  const QPoint pixel = ToPixel(centre);
-  // Whole pixels keep the circle on the painter's integer midpoint path.
-  const int pixelRadius = static_cast<int>(std::lround(radius * std::abs(pixelsPerUnitX_)));
-  const int reach = std::abs(pixelRadius);
-  Drew(Figure::Kind::Circle, centre, centre, radius, outline,
-       QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1));
-  UseFill();
-  if (GetDrawStyle() == DrawStyle::Dot) {
-    painter_.setPen(Qt::NoPen);
-    if (GetFillStyle() == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
-    dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(outline));
-    return;
-  }
-  painter_.setPen(PenFor(outline));
-  painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
+  Draw(Figure{Figure::Kind::Circle, centre, centre, radius, outline, GetFillColor(), GetFillStyle(), GetDrawStyle(),
+              QRect()});
 }
 
 void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
-  if (widePen_) {
-    WideLine(from, to, colour, shape);
-    return;
+  Draw(Figure{KindOf(shape), from, to, 0, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect()});
+}
+
+void QtDrawingSurface::Draw(Figure figure) {
+  figure.pixels = Paint(figure) & image_.rect();
+  changes_.Drew(figure);
+}
+
+// Paints a figure and returns the pixels it may have covered.
+QRect QtDrawingSurface::Paint(const Figure& figure) {
+  const bool circle = figure.kind == Figure::Kind::Circle;
+  if (widePen_) return circle ? WideCircle(figure) : WideLine(figure);
+  return circle ? ThinCircle(figure) : ThinLine(figure);
+}
+
+QRect QtDrawingSurface::ThinCircle(const Figure& circle) {
+  const QPoint pixel = ToPixel(circle.a);
+  // Whole pixels keep the circle on the painter's integer midpoint path.
+  const int pixelRadius = static_cast<int>(std::lround(circle.radius * std::abs(pixelsPerUnitX_)));
+  UseFill(circle);
+  if (circle.drawStyle == DrawStyle::Dot) {
+    painter_.setPen(Qt::NoPen);
+    if (circle.fillStyle == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
+    dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(circle.colour));
+  } else {
+    painter_.setPen(PenFor(circle.colour));
+    painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
   }
-  const QPoint a = ToPixel(from);
-  const QPoint b = ToPixel(to);
-  Drew(KindOf(shape), from, to, 0, colour, BoxBetween(a, b));
-  switch (shape) {
-    case LineShape::Segment:
-      if (GetDrawStyle() == DrawStyle::Dot) {
-        dots_.Segment(ToDot(a), ToDot(b), ToQRgb(colour));
+  const int reach = std::abs(pixelRadius);
+  return QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1);
+}
+
+QRect QtDrawingSurface::ThinLine(const Figure& line) {
+  const QPoint a = ToPixel(line.a);
+  const QPoint b = ToPixel(line.b);
+  const QRect box = BoxBetween(a, b);
+  switch (line.kind) {
+    case Figure::Kind::Segment:
+      if (line.drawStyle == DrawStyle::Dot) {
+        dots_.Segment(ToDot(a), ToDot(b), ToQRgb(line.colour));
       } else {
-        painter_.setPen(PenFor(colour));
+        painter_.setPen(PenFor(line.colour));
         painter_.drawLine(a, b);
       }
       break;
-    case LineShape::Box: {
-      const QRect box = BoxBetween(a, b);
-      if (GetFillStyle() == FillStyle::Solid) painter_.fillRect(box, BrushFor(GetFillColor()));
-      if (GetDrawStyle() == DrawStyle::Dot) {
-        dots_.Box(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(colour));
+    case Figure::Kind::Box:
+      if (line.fillStyle == FillStyle::Solid) painter_.fillRect(box, BrushFor(line.fillColour));
+      if (line.drawStyle == DrawStyle::Dot) {
+        dots_.Box(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(line.colour));
       } else {
-        painter_.setPen(PenFor(colour));
+        painter_.setPen(PenFor(line.colour));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(box.adjusted(0, 0, -1, -1));
       }
       break;
-    }
-    case LineShape::FilledBox:
-      painter_.fillRect(BoxBetween(a, b), BrushFor(colour));
+    case Figure::Kind::FilledBox:
+      painter_.fillRect(box, BrushFor(line.colour));
+      break;
+    case Figure::Kind::Circle:
       break;
   }
+  return box;
 }
 
-void QtDrawingSurface::WideCircle(UserPoint centre, float radius, Colour outline) {
-  const DevicePoint at = ToDevice(centre);
-  const double pixels = radius * std::abs(pixelsPerUnitX_);
-  Drew(Figure::Kind::Circle, centre, centre, radius, outline, PixelsAround(at, at, pixels + widePen_->width() / 2.0));
-  if (GetFillStyle() == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(GetFillColor()));
-  widePen_->Circle(at, pixels, ToQRgb(outline), GetDrawStyle());
+QRect QtDrawingSurface::WideCircle(const Figure& circle) {
+  const DevicePoint at = ToDevice(circle.a);
+  const double pixels = circle.radius * std::abs(pixelsPerUnitX_);
+  if (circle.fillStyle == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(circle.fillColour));
+  widePen_->Circle(at, pixels, ToQRgb(circle.colour), circle.drawStyle);
+  return PixelsAround(at, at, pixels + widePen_->width() / 2.0);
 }
 
-void QtDrawingSurface::WideLine(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
-  const DevicePoint a = ToDevice(from);
-  const DevicePoint b = ToDevice(to);
-  Drew(KindOf(shape), from, to, 0, colour, PixelsAround(a, b, widePen_->width() / 2.0));
-  switch (shape) {
-    case LineShape::Segment:
-      widePen_->Segment(a, b, ToQRgb(colour), GetDrawStyle());
+QRect QtDrawingSurface::WideLine(const Figure& line) {
+  const DevicePoint a = ToDevice(line.a);
+  const DevicePoint b = ToDevice(line.b);
+  switch (line.kind) {
+    case Figure::Kind::Segment:
+      widePen_->Segment(a, b, ToQRgb(line.colour), line.drawStyle);
       break;
-    case LineShape::Box:
-      if (GetFillStyle() == FillStyle::Solid) widePen_->FilledBox(a, b, ToQRgb(GetFillColor()));
-      widePen_->Box(a, b, ToQRgb(colour), GetDrawStyle());
+    case Figure::Kind::Box:
+      if (line.fillStyle == FillStyle::Solid) widePen_->FilledBox(a, b, ToQRgb(line.fillColour));
+      widePen_->Box(a, b, ToQRgb(line.colour), line.drawStyle);
       break;
-    case LineShape::FilledBox:
-      widePen_->FilledBox(a, b, ToQRgb(colour));
+    case Figure::Kind::FilledBox:
+      widePen_->FilledBox(a, b, ToQRgb(line.colour));
+      break;
+    case Figure::Kind::Circle:
       break;
   }
+  return PixelsAround(a, b, widePen_->width() / 2.0);
 }
 
-void QtDrawingSurface::UseFill() {
-  if (GetFillStyle() == FillStyle::Solid) {
-    painter_.setBrush(BrushFor(GetFillColor()));
+void QtDrawingSurface::UseFill(const Figure& figure) {
+  if (figure.fillStyle == FillStyle::Solid) {
+    painter_.setBrush(BrushFor(figure.fillColour));
   } else {
     painter_.setBrush(Qt::NoBrush);
   }

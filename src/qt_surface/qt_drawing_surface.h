@@ -28,9 +28,9 @@ namespace trajectoire {
 // coordinates map onto it s times finer, and lines are round(s) pixels wide,
 // so that it is the picture magnified s times but drawn at full resolution.
 //
-// The surface keeps the figures it has drawn: Cls paints white only what is
-// not, and the box that shows the image compares only where it may have
-// changed. Redrawn at every time step, an image larger than the processor's
+// The surface keeps the figures it has drawn: Cls paints white only where
+// they painted, and the box that shows the image compares only where it may
+// have changed. Redrawn at every time step, an image larger than the processor's
 // caches would otherwise be filled and compared whole each time.
 class QtDrawingSurface final : public DrawingSurface {
  public:
@@ -68,13 +68,18 @@ class QtDrawingSurface final : public DrawingSurface {
   void MapUserCoordinates();
   int ToPixelIndex(double device, int extent) const;
   DevicePoint ToDevice(UserPoint point) const;
-  void Drew(Figure::Kind kind, UserPoint a, UserPoint b, float radius, Colour colour, const QRect& pixels);
   QRect PixelsAround(DevicePoint a, DevicePoint b, double margin) const;
-  void UseFill();
+  static bool LeavesMostPixels(const Figure& figure);
+  void PaintWhite(const QRect& area);
+  void Draw(Figure figure);
+  QRect Paint(const Figure& figure);
+  QRect ThinCircle(const Figure& circle);
+  QRect ThinLine(const Figure& line);
+  QRect WideCircle(const Figure& circle);
+  QRect WideLine(const Figure& line);
+  void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
-  void WideCircle(UserPoint centre, float radius, Colour outline);
-  void WideLine(UserPoint from, UserPoint to, Colour colour, LineShape shape);
 
   const QSize unscaledSize_;
   double pixelScale_ = 1;
