@@ -34,6 +34,10 @@ void DotPlotter::Step(int x, int y) {
 
 // Bresenham's line, walked from `from` to `to`.
 void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) {
+  if (from.x == to.x || from.y == to.y) {
+    StraightSegment(from, to, value);
+    return;
+  }
   Start(value);
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
@@ -52,6 +56,23 @@ void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) {
       error += dx;
       at.y += stepY;
     }
+  }
+}
+
+// Across or down, as the trail's ticks and connectors are: every other
+// pixel from `from` on, without walking the ones between.
+void DotPlotter::StraightSegment(Pixel from, Pixel to, std::uint32_t value) {
+  const bool across = from.y == to.y;
+  const int fixed = across ? from.y : from.x;
+  if (fixed < 0 || fixed >= (across ? rows_.height : rows_.width)) return;
+  const int first = across ? from.x : from.y;
+  const int last = across ? to.x : to.y;
+  const int extent = across ? rows_.width : rows_.height;
+  const int step = first <= last ? 2 : -2;
+  const std::ptrdiff_t along = across ? 1 : rows_.stride;
+  std::uint32_t* const line = across ? rows_.first + fixed * rows_.stride : rows_.first + fixed;
+  for (int at = first; step > 0 ? at <= last : at >= last; at += step) {
+    if (at >= 0 && at < extent) line[at * along] = value;
   }
 }
 

@@ -30,6 +30,7 @@ class DotPlotter {
  private:
   void Start(std::uint32_t value);
   void Step(int x, int y);
+  void StraightSegment(Pixel from, Pixel to, std::uint32_t value);
 
   PixelRows rows_;
   std::uint32_t value_ = 0;
