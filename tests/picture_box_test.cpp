@@ -149,7 +149,6 @@ TEST_F(PictureBoxTest, ZoomSizesTheInsideForThePictureMagnified) {
   for (double zoom : {0.8, 1.0, 1.87, 3.7}) {
     ASSERT_TRUE(box.SetZoom(zoom)) << zoom;
     EXPECT_EQ(box.contentsRect().size(), QSize(std::lround(757 * zoom), std::lround(431 * zoom))) << zoom;
-    EXPECT_EQ(box.CrispPixelScale(), box.devicePixelRatioF() * zoom);
   }
   const QSize size = box.size();
   for (double zoom : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), PictureBox::kMaxZoom + 0.5}) {

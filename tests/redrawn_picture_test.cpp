@@ -135,6 +135,36 @@ TEST_P(RedrawnPictureTest, APictureDrawnAgainAsItWasChangesNothing) {
   EXPECT_TRUE(surface.TakeChangedAreas().empty());
 }
 
+// Past the figures a picture keeps, the rest still count: one moved there
+// is seen, and Cls clears them all.
+TEST_P(RedrawnPictureTest, APictureOfMoreFiguresThanAreKeptIsStillSeenWhole) {
+  std::vector<Drawing> picture;
+  for (std::size_t i = 0; i < ChangeTracker::kMaxFigures + 100; ++i) {
+    const float x = 20.0f + i % 700;
+    const float y = 20.0f + i / 700 * 50;
+    picture.push_back(Drawing{Drawing::Kind::FilledBox,
+                              {x, y},
+                              {x + 2, y + 2},
+                              0,
+                              colours::Blue,
+                              colours::Blue,
+                              FillStyle::Solid,
+                              DrawStyle::Solid});
+  }
+  Draw(picture);
+  surface.TakeChangedAreas();
+  const Picture before = surface.Image();
+  picture.back().a.y += 30;
+  picture.back().b.y += 30;
+  Draw(picture);
+  EXPECT_EQ(ChangedOutside(before, surface.Image(), surface.TakeChangedAreas()), "");
+
+  surface.Cls();
+  const Picture cleared = surface.Image();
+  EXPECT_EQ(std::count(cleared.pixels.begin(), cleared.pixels.end(), colours::White),
+            static_cast<std::ptrdiff_t>(cleared.pixels.size()));
+}
+
 // Cls paints white all that any picture painted, with whatever figures,
 // styles and colours, some of them off the edges.
 TEST_P(RedrawnPictureTest, ClsLeavesNothingOfAnyPicture) {

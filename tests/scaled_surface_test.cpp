@@ -71,7 +71,6 @@ class Mismatches {
     if (actual == expected) return;
     if (count_++ < 8) out_ << "\n  (" << x << ", " << y << ") is " << Name(actual) << ", not " << Name(expected);
   }
-  int checked() const { return checked_; }
   friend std::ostream& operator<<(std::ostream& out, const Mismatches& m) {
     return out << m.count_ << " of " << m.checked_ << " pixels differ:" << m.out_.str();
   }

@@ -24,7 +24,6 @@ class PictureBox final : public QFrame {
   // Sizes the box for the picture magnified `zoom` times, its border with it.
   // Returns false, and changes nothing, for a zoom outside (0, kMaxZoom].
   bool SetZoom(double zoom);
-  double zoom() const { return zoom_; }
   // The surface's pixel scale at which one image pixel is one pixel of the screen.
   double CrispPixelScale() const { return devicePixelRatioF() * zoom_; }
 
