@@ -93,6 +93,33 @@ TEST_F(SaveTest, ZoomMagnifiesThePictureButSaveWritesTheLaidOutOne) {
   EXPECT_EQ(form.PictureAtLaidOutSize(), DecodeGif(SavedPath()));
 }
 
+struct ScreenCase {
+  QSize screen;
+  bool pressF11;
+  double zoom;  // as worked out from the frame's 777 x 553 pixels
+};
+
+// A projector plugged in changes the screen's size under the window.
+TEST_F(MainWindowTest, OnAScreenOfAnotherSizeTheFrameFitsAgain) {
+  const ScreenCase steps[] = {
+      {{640, 480}, false, 640.0 / 777},     // too small: scaled down to fit
+      {{1920, 1080}, false, 1080.0 / 553},  // it was fitted, so it fills the larger screen too
+      {{1920, 1080}, true, 1},              // F11 back to the laid-out size
+      {{1024, 768}, false, 1},              // which fits here
+      {{1024, 768}, true, 1024.0 / 777},    // F11 fills its width
+  };
+  form.show();
+  for (const ScreenCase& step : steps) {
+    form.resize(step.screen);
+    if (step.pressF11) form.ToggleFitToScreen();
+    EXPECT_NEAR(form.zoom(), step.zoom, 1e-9) << step.screen.width() << " x " << step.screen.height();
+    const QRect frame(Find("MainFrame")->pos(), Find("MainFrame")->size());
+    EXPECT_TRUE(form.rect().contains(frame)) << "frame off a " << step.screen.width() << " pixel screen";
+    EXPECT_TRUE(form.rect().contains(QRect(Find("Command1")->mapTo(&form, QPoint(0, 0)), Find("Command1")->size())))
+        << "QUIT off screen";
+  }
+}
+
 std::string Accessible(QObject* object, QAccessible::Text text) {
   return QAccessible::queryAccessibleInterface(object)->text(text).toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
   DescribeForScreenReaders();
   SetTabOrder();
   setGeometry(screen()->geometry());
+  // A projector plugged in, or another resolution chosen, changes the screen under the window.
+  connect(screen(), &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
   SetZoom(StartZoom(FitZoom()));
 }
@@ -179,14 +182,23 @@ void MainWindow::SetTabOrder() {
   QWidget::setTabOrder(speedBar_, saveButton_);
 }
 
-double MainWindow::FitZoom() const {
-  return ZoomToFit(PixelsFromTwips(layout::kFrame.Width), PixelsFromTwips(layout::kFrame.Height), width(), height());
+double MainWindow::FitZoom(QSize window) const {
+  return ZoomToFit(PixelsFromTwips(layout::kFrame.Width), PixelsFromTwips(layout::kFrame.Height), window.width(),
+                   window.height());
 }
 
 // F11 fills the screen with the frame for a projector, and brings it back.
 void MainWindow::ToggleFitToScreen() {
   const double fit = FitZoom();
   SetZoom(zoom_ == fit ? StartZoom(fit) : fit);
+}
+
+// On a screen of another size the frame fits again: fitted to it as it was
+// if it was, at the laid-out size where that fits otherwise.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const bool wasFitted = event->oldSize().isValid() && zoom_ == FitZoom(event->oldSize());
+  SetZoom(wasFitted ? FitZoom() : StartZoom(FitZoom()));
 }
 
 // Lays every control out again at `zoom` times its size, fonts included,

@@ -51,6 +51,7 @@ class MainWindow final : public QWidget, private RunControls {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // A control's place in the layout and its font's size in points, if it has a font of its own.
@@ -67,7 +68,8 @@ class MainWindow final : public QWidget, private RunControls {
   void CreateActions();
   void DescribeForScreenReaders();
   void SetTabOrder();
-  double FitZoom() const;
+  double FitZoom() const { return FitZoom(size()); }
+  double FitZoom(QSize window) const;
   void PlaceFrame();
   void RedrawPicture();
   void Quit();
