@@ -20,6 +20,7 @@ inline constexpr float landingDistance = 4;   // units: the ball is back once th
 // so that at 100 steps the throw plays in real time.
 inline constexpr int fewestStepsPerSecond = 10;
 inline constexpr int mostStepsPerSecond = 1000;
+inline constexpr int stepsPerSecondAtStart = 100;
 inline constexpr std::chrono::milliseconds stepSlot{10};
 
 }  // namespace trajectoire::experiment

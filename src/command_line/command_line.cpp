@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "animation/experiment.h"
+
 namespace trajectoire {
 namespace {
 
-constexpr int kSlowest = 1000;  // time steps per simulated second, as on the scroll bar
-constexpr int kFastest = 10;
-constexpr int kDefaultSpeed = 100;
+// Time steps per simulated second, as on the scroll bar.
+constexpr int kSlowest = experiment::mostStepsPerSecond;
+constexpr int kFastest = experiment::fewestStepsPerSecond;
+constexpr int kDefaultSpeed = experiment::stepsPerSecondAtStart;
 
 const char* const kDescription =
     "A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the\n"

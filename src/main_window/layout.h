@@ -30,6 +30,6 @@ inline constexpr int kSpeedMinimum = experiment::fewestStepsPerSecond;
 inline constexpr int kSpeedMaximum = experiment::mostStepsPerSecond;
 inline constexpr int kSpeedSmallChange = 10;
 inline constexpr int kSpeedLargeChange = 50;
-inline constexpr int kSpeedAtStart = 100;
+inline constexpr int kSpeedAtStart = experiment::stepsPerSecondAtStart;
 
 }  // namespace trajectoire::layout

@@ -195,10 +195,17 @@ void MainWindow::ToggleFitToScreen() {
 
 // On a screen of another size the frame fits again: fitted to it as it was
 // if it was, at the laid-out size where that fits otherwise.
+// The first resize comes when the window is shown, at the size it was laid
+// out for: only a zoom that changes lays it out and draws it again.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const bool wasFitted = event->oldSize().isValid() && zoom_ == FitZoom(event->oldSize());
-  SetZoom(wasFitted ? FitZoom() : StartZoom(FitZoom()));
+  const double zoom = wasFitted ? FitZoom() : StartZoom(FitZoom());
+  if (zoom == zoom_) {
+    PlaceFrame();
+  } else {
+    SetZoom(zoom);
+  }
 }
 
 // Lays every control out again at `zoom` times its size, fonts included,
