@@ -1,14 +1,14 @@
 #include "animation/run_length.h"
 
-#include "animation/throw_motion.h"
-
 namespace trajectoire {
 
+int StepsOfRun(std::int16_t stepsPerSecond) { return MotionAtLanding(stepsPerSecond).StepCount() + 1; }
+
 // Steps the motion as a run does, without drawing: it costs a few microseconds.
-int StepsOfRun(std::int16_t stepsPerSecond) {
+ThrowMotion MotionAtLanding(std::int16_t stepsPerSecond) {
   ThrowMotion motion(stepsPerSecond);
   while (!ThrowMotion::Landed(motion.Current())) motion.Advance();
-  return motion.StepCount() + 1;
+  return motion;
 }
 
 }  // namespace trajectoire
