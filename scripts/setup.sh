@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 preset=$1
 shift
-bash "$here/scripts/install-packages.sh" cmake g++ make qt6-base-dev libgif-dev fonts-urw-base35 fontconfig "$@"
+bash "$here/scripts/install-packages.sh" cmake g++ make qt6-base-dev qt6-charts-dev libgif-dev fonts-urw-base35 fontconfig "$@"
 cd "$here"
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"

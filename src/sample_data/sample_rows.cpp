@@ -22,6 +22,8 @@ std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfRefer
     row[Column::ReferenceHeight] = height;
     row[Column::BallVx] = static_cast<float>(velocity.vx);
     row[Column::BallVy] = static_cast<float>(velocity.vy);
+    // Numbers as they are written, so that a graph shows what a table reads.
+    for (float& value : row.values) value = samples.numbers.ToSingle(samples.numbers.FromSingle(value));
     rows.push_back(row);
   }
   return rows;

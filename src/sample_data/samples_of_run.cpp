@@ -8,12 +8,12 @@
 
 namespace trajectoire {
 
-SampleLists SamplesOfRun(std::int16_t stepsPerSecond, const NumberText& numbers) {
+SampleLists SamplesOfRun(int stepsPerSecond, const NumberText& numbers) {
   if (stepsPerSecond < experiment::fewestStepsPerSecond || stepsPerSecond > experiment::mostStepsPerSecond) {
     throw std::invalid_argument("no such speed: " + std::to_string(stepsPerSecond) + " steps a second");
   }
   SampleLists samples{{}, {}, numbers};
-  ThrowMotion motion(stepsPerSecond);
+  ThrowMotion motion(static_cast<std::int16_t>(stepsPerSecond));
   for (;;) {
     const ThrowStep step = motion.Current();
     if (step.isSample) samples.Append(step.xBall, step.yBall);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "animation/number_text.h"
 #include "animation/sample_lists.h"
 
@@ -10,6 +8,6 @@ namespace trajectoire {
 // The Sample lists a whole run at `stepsPerSecond` leaves, as "RUN" fills
 // them, written with `numbers`; worked out without drawing, in a few
 // milliseconds. Throws std::invalid_argument for a speed the scroll bar does not have.
-SampleLists SamplesOfRun(std::int16_t stepsPerSecond, const NumberText& numbers);
+SampleLists SamplesOfRun(int stepsPerSecond, const NumberText& numbers);
 
 }  // namespace trajectoire
