@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,12 +20,12 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "picture_files/output_file.h"
 #include "picture_files/save_picture.h"
+#include "support/fifo_reader.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -403,41 +402,6 @@ TEST_F(AtomicFileTest, RootReplacingAnotherUsersFileKeepsItsOwnerGroupAndMode) {
   EXPECT_EQ(replaced.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadAll(target), kNewPicture);
 }
-
-// The reading end of a FIFO, opened before a writer comes so that the writer
-// finds it there; it reads on a thread of its own, and can go away early as a
-// reader that has seen enough does.
-class FifoReader {
- public:
-  explicit FifoReader(const fs::path& fifo, std::size_t goAwayAfter = SIZE_MAX)
-      : descriptor_(open(fifo.c_str(), O_RDONLY | O_NONBLOCK)), thread_([this, goAwayAfter] { Read(goAwayAfter); }) {}
-  ~FifoReader() {
-    if (thread_.joinable()) thread_.join();
-  }
-  Bytes Received() {
-    thread_.join();
-    return received_;
-  }
-
- private:
-  // Until the writer closes the FIFO, or 10 s without one, so that no test waits for ever.
-  void Read(std::size_t goAwayAfter) {
-    std::uint8_t buffer[65536];
-    while (received_.size() < goAwayAfter) {
-      pollfd ready{descriptor_, POLLIN, 0};
-      if (poll(&ready, 1, 10000) <= 0) break;
-      const ssize_t got = read(descriptor_, buffer, sizeof buffer);
-      if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-      if (got <= 0) break;
-      received_.insert(received_.end(), buffer, buffer + got);
-    }
-    close(descriptor_);
-  }
-
-  int descriptor_;
-  Bytes received_;
-  std::thread thread_;
-};
 
 class FifoTest : public AtomicFileTest {
  protected:
