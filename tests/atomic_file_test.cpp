@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the check before the work says, the write says at the end, and it
-// changes nothing: `name` and `reason` with the test's folder as "@".
+// changes nothing: `file` and `reason` with the test's folder as "@".
 struct RefusalCase {
   const char* name;
   const char* file;
