@@ -77,9 +77,9 @@ void DataWindow::CreateControls() {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
   table_->verticalHeader()->hide();
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->setAccessibleName(tr("Samples, one a simulated second"));
   table_->installEventFilter(this);
 
@@ -182,7 +182,22 @@ void DataWindow::Follow(const SampleLists& samples, const FrameOfReference& fram
   std::vector<SampleRow> rows = SampleRows(samples, frame);
   if (frame.view() != view_) DescribeGraphs(frame.view());
   for (SampleGraph* graph : Graphs()) graph->Show(rows);
-  model_->Show(std::move(rows), ColumnHeadingsSeenFrom(frame.view()), samples.numbers);
+  ColumnHeadings headings = ColumnHeadingsSeenFrom(frame.view());
+  const bool otherHeadings = headings != model_->headings();
+  model_->Show(std::move(rows), std::move(headings), samples.numbers);
+  if (otherHeadings) SizeColumns();
+}
+
+// Sized once for their headings and the widest number a sample can have, not
+// again at every row: measuring the rows' texts would cost the run its pace.
+void DataWindow::SizeColumns() {
+  const QFontMetrics metrics(table_->font());
+  QHeaderView* header = table_->horizontalHeader();
+  const int numberWidth = metrics.horizontalAdvance(QStringLiteral("-000.0000")) + 2 * metrics.averageCharWidth();
+  for (int column = 0; column < kColumnCount; ++column) {
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), numberWidth));
+  }
+  table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.averageCharWidth());
 }
 
 void DataWindow::SetZoom(double zoom) {
@@ -190,6 +205,7 @@ void DataWindow::SetZoom(double zoom) {
   zoomed.setPointSizeF(baseFontPoints_ * zoom);
   setFont(zoomed);
   for (SampleGraph* graph : Graphs()) graph->SetZoom(zoom, zoomed);
+  SizeColumns();
 }
 
 void DataWindow::Copy() {

@@ -51,6 +51,7 @@ class DataWindow final : public QWidget {
   void CreateActions();
   void SetTabOrder();
   void DescribeGraphs(ViewFrame view);
+  void SizeColumns();
   std::array<SampleGraph*, 3> Graphs() const { return {xGraph_, heightGraph_, velocityGraph_}; }
   void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
 

@@ -18,6 +18,7 @@
 #include "animation/draw_scene.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "data_window/data_window.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
 #include "main_window/command_button.h"
@@ -123,6 +124,7 @@ void MainWindow::CreateControls() {
 void MainWindow::ConnectControls() {
   connect(runButton_, &QPushButton::clicked, this, [this] {
     pacer_.Restart();
+    runSpeed_ = SpeedValue();
     demo_.Run();
   });
   connect(stopButton_, &QPushButton::clicked, this, [this] { demo_.Stop(); });
@@ -154,6 +156,7 @@ void MainWindow::CreateActions() {
   pictureBox_->addAction(act(QStringLiteral("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
   pictureBox_->addAction(act(QStringLiteral("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
   act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
@@ -228,6 +231,7 @@ void MainWindow::SetZoom(double zoom) {
   PlaceFrame();
   RedrawPicture();
   focusMark_->SetZoom(zoom);
+  if (dataWindow_) dataWindow_->SetZoom(zoom);
 }
 
 // The window keeps the screen's size; the frame is placed on it as laid
@@ -253,6 +257,25 @@ Picture MainWindow::PictureAtLaidOutSize() const {
   const ThrowDemo::Drawn drawn = demo_.LastDrawn();
   DrawScene(laidOut, drawn.samples, drawn.pose.cart, drawn.pose.ball);
   return laidOut.Image();
+}
+
+void MainWindow::ToggleDataWindow() {
+  if (!dataWindow_) dataWindow_ = new DataWindow(this);
+  if (dataWindow_->isVisible()) {
+    dataWindow_->close();
+    return;
+  }
+  dataWindow_->SetZoom(zoom_);
+  dataWindow_->show();
+  FollowSamples();
+  dataWindow_->raise();
+  dataWindow_->activateWindow();
+}
+
+void MainWindow::FollowSamples() {
+  if (dataWindow_ && dataWindow_->isVisible()) {
+    dataWindow_->Follow(samples_, FrameOfReference(ViewFrame::Ground, runSpeed_));
+  }
 }
 
 // Ends the program at once, also in the middle of a run: the run sees
@@ -324,6 +347,8 @@ void MainWindow::SetRunEnabled(bool enabled) { runButton_->setEnabled(enabled); 
 void MainWindow::ShowClock(const std::string& caption) {
   clockLabel_->setText(QString::fromStdString(caption));
   clockLabel_->adjustSize();
+  // The samples change only when the clock does: once a simulated second, not at every step.
+  FollowSamples();
 }
 
 void MainWindow::DescribePicture(const std::string& description) {

@@ -24,6 +24,7 @@ namespace trajectoire {
 
 class AnimationExporter;
 class CaptionFrame;
+class DataWindow;
 class FocusMark;
 class PictureBox;
 
@@ -48,6 +49,8 @@ class MainWindow final : public QWidget, private RunControls {
   void ToggleFitToScreen();
   // The picture as last drawn, at its laid-out size: what "SAVE" writes.
   Picture PictureAtLaidOutSize() const;
+  // T: the samples as data, in a window of their own, opened or closed.
+  void ToggleDataWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -78,6 +81,7 @@ class MainWindow final : public QWidget, private RunControls {
   void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
   // Says that `what` could not be written to `fileName`, and why; the program goes on.
   void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
+  void FollowSamples();
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
@@ -105,6 +109,8 @@ class MainWindow final : public QWidget, private RunControls {
   QLabel* clockLabel_ = nullptr;
   FocusMark* focusMark_ = nullptr;
   AnimationExporter* exporter_ = nullptr;
+  std::int16_t runSpeed_ = experiment::stepsPerSecondAtStart;
+  DataWindow* dataWindow_ = nullptr;
   QProgressDialog* exportProgress_ = nullptr;
 };
 
