@@ -75,11 +75,21 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
   CreateActions();
   DescribeForScreenReaders();
   SetTabOrder();
-  setGeometry(screen()->geometry());
+  CoverScreen(screen()->geometry());
   // A projector plugged in, or another resolution chosen, changes the screen under the window.
-  connect(screen(), &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
+  connect(screen(), &QScreen::geometryChanged, this, &MainWindow::CoverScreen);
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
   SetZoom(StartZoom(FitZoom()));
+}
+
+// Window managers and compositors give a window in the full-screen state the
+// whole screen, above any panel. An X server without a window manager grants
+// no state: there the window covers the screen by its geometry, which a
+// window manager takes as the size to come back to. Setting the geometry
+// drops the state, so it is asked for again after.
+void MainWindow::CoverScreen(const QRect& screenGeometry) {
+  setGeometry(screenGeometry);
+  setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 template <typename Control>

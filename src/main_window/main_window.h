@@ -61,6 +61,7 @@ class MainWindow final : public QWidget, private RunControls {
     double points;
   };
 
+  void CoverScreen(const QRect& screenGeometry);
   template <typename Control>
   Control* Lay(Control* control, const char* name, TwipsBox box, double points = 0);
   void CreateControls();

@@ -118,7 +118,7 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
-                         std::chrono::milliseconds timeout) {
+                         std::chrono::milliseconds timeout, const std::string& directory) {
   std::vector<std::string> resolved = argv;
   resolved.at(0) = FoundOnPath(argv[0]);
 
@@ -126,7 +126,7 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const Environment
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   std::optional<ChildProcess> child;
   try {
-    child.emplace(Launch{resolved, environment, {}, output[1], -1, -1});
+    child.emplace(Launch{resolved, environment, directory, output[1], -1, -1});
   } catch (...) {
     close(output[0]);
     close(output[1]);
