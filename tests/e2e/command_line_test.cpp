@@ -49,7 +49,8 @@ class Capture {
   int descriptor_;
 };
 
-// Runs the program with `arguments`, without any display unless `display` names one.
+// Runs the program with `arguments`, without any display unless `display` names one, and
+// without a runtime directory where a Wayland socket might be found unless it names one.
 Outcome RunProgram(const std::vector<std::string>& arguments, const Environment& display = {}) {
   Capture out;
   Capture errors;
@@ -57,8 +58,9 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Environment&
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, display),
-                                "/tmp", out.descriptor(), errors.descriptor()});
+    ChildProcess program(
+        Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}, display),
+               "/tmp", out.descriptor(), errors.descriptor()});
     status = program.WaitForExit(10s);
   }
   if (!status) throw std::runtime_error("still running after 10 s");
@@ -69,7 +71,8 @@ long Lines(const std::string& text) { return std::count(text.begin(), text.end()
 
 struct NoDisplayCase {
   const char* name;
-  Environment display;  // what DISPLAY is, if anything
+  Environment display;  // what DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR are, if anything
+  const char* saying;   // how the line names what was tried
 };
 
 class WithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
@@ -78,14 +81,30 @@ TEST_P(WithoutDisplayTest, TheWindowSaysSoInOneLineAndExitsWithStatusOne) {
   const Outcome outcome = RunProgram({}, GetParam().display);
   EXPECT_EQ(outcome.status, 1) << "134 is an abort; it said: " << outcome.errors;
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("display"), std::string::npos) << outcome.errors;
+  EXPECT_NE(outcome.errors.find(GetParam().saying), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.errors.find("xvfb-run"), std::string::npos) << "says how to run it with one: " << outcome.errors;
 }
 
-// Display :87 is one no test starts.
-INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplayTest,
-                         ::testing::Values(NoDisplayCase{"Unset", {}}, NoDisplayCase{"Unreachable", {"DISPLAY=:87"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Display :87 is one no test starts; no test makes a socket in /tmp/trajectoire-none.
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WithoutDisplayTest,
+    ::testing::Values(
+        NoDisplayCase{"Unset", {}, "no display is set (neither WAYLAND_DISPLAY nor DISPLAY)"},
+        NoDisplayCase{"Unreachable", {"DISPLAY=:87"}, "the X display \":87\" cannot be reached"},
+        NoDisplayCase{"DeadWaylandSocket",
+                      {"WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandSocketAsAPath",
+                      {"WAYLAND_DISPLAY=/tmp/trajectoire-none/wayland-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandWithoutRuntimeDir",
+                      {"WAYLAND_DISPLAY=wayland-none"},
+                      "the Wayland socket \"wayland-none\" (XDG_RUNTIME_DIR is not set) cannot be reached"},
+        NoDisplayCase{"Both",
+                      {"DISPLAY=:87", "WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "neither the Wayland socket \"/tmp/trajectoire-none/wayland-none\" nor the X display \":87\" "
+                      "can be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   const Outcome version = RunProgram({"--version"});
