@@ -18,6 +18,8 @@
 #include <string>
 
 #include "e2e/child_process.h"
+#include "e2e/program_on_screen.h"
+#include "e2e/virtual_display.h"
 
 namespace trajectoire::e2e {
 namespace {
@@ -116,6 +118,16 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   for (const char* key : {"F11", "Escape", "Ctrl+Plus", "Ctrl+0", "Ctrl+S", "Ctrl+Q", "--version"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << "--help does not mention " << key;
   }
+}
+
+// With no DISPLAY in its environment, only the toolkit's options can lead it to the X server.
+TEST(CommandLineTest, TheToolkitsOptionsReachTheToolkit) {
+  const VirtualDisplay display({1024, 768});
+  ChildProcess program(Launch{{TRAJECTOIRE_PROGRAM, "-platform", "xcb", "-display", display.name()},
+                              EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}),
+                              "/tmp"});
+  WaitWhileRunning(program, "the window on " + display.name(),
+                   [&] { return !display.VisibleWindowsOf(program.pid()).empty(); });
 }
 
 TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
