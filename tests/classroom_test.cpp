@@ -48,6 +48,31 @@ TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButton) {
   }
 }
 
+struct FocusCase {
+  const char* movedDuringTheRunTo;  // nothing: the focus stays where the run put it
+  const char* focusedAfter;
+};
+
+// Return on "RUN" disables it, which sends the focus on to "STOP"; at the
+// end of the run it comes back, unless the user moved it meanwhile.
+TEST_F(MainWindowTest, ARunStartedFromTheKeyboardGivesTheFocusBackToRun) {
+  const FocusCase cases[] = {{nullptr, "cmdRun"}, {"HscSpeed", "HscSpeed"}, {"Command1", "Command1"}};
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.movedDuringTheRunTo ? c.movedDuringTheRunTo : "not moved");
+    Find("cmdRun")->setFocus();
+    std::string focusedDuringTheRun;
+    AfterEventPasses(20, [&] {
+      focusedDuringTheRun = form.focusWidget()->objectName().toStdString();
+      if (c.movedDuringTheRunTo) Find(c.movedDuringTheRunTo)->setFocus();
+    });
+    QTest::keyClick(Find("cmdRun"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s") << "the run played to its end";
+    EXPECT_EQ(focusedDuringTheRun, "cmdStop");
+    EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.focusedAfter);
+  }
+}
+
 struct ZoomCase {
   double zoom;
   double largest;

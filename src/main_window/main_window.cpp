@@ -322,7 +322,21 @@ void MainWindow::ShowWriteError(const QString& what, const QString& fileName, co
 
 std::int16_t MainWindow::SpeedValue() const { return static_cast<std::int16_t>(speedBar_->value()); }
 
-void MainWindow::SetRunEnabled(bool enabled) { runButton_->setEnabled(enabled); }
+// Disabled, "RUN" hands the keyboard focus on to the next control, "STOP".
+// A run started from the keyboard gives it back when it ends, unless the
+// user moved it meanwhile: Return then starts the next run, where it would
+// otherwise land on whatever follows "STOP".
+void MainWindow::SetRunEnabled(bool enabled) {
+  if (!enabled) {
+    runHadFocus_ = focusWidget() == runButton_;
+    runButton_->setEnabled(false);
+    focusLeftRunFor_ = focusWidget();
+    return;
+  }
+  runButton_->setEnabled(true);
+  if (runHadFocus_ && focusWidget() == focusLeftRunFor_.data()) runButton_->setFocus(Qt::OtherFocusReason);
+  runHadFocus_ = false;
+}
 
 // The clock grows to the right from its left edge as its text gets longer.
 void MainWindow::ShowClock(const std::string& caption) {

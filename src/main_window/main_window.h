@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
@@ -92,6 +93,9 @@ class MainWindow final : public QWidget, private RunControls {
   ThrowDemo demo_;
   StepPacer pacer_;
   bool ending_ = false;
+  // Where the focus went when a run disabled "RUN" while it had the focus.
+  bool runHadFocus_ = false;
+  QPointer<QWidget> focusLeftRunFor_;
   double zoom_ = 1;
   std::vector<LaidOut> laidOut_;
 
