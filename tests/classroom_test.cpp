@@ -149,6 +149,31 @@ std::string Accessible(QObject* object, QAccessible::Text text) {
   return QAccessible::queryAccessibleInterface(object)->text(text).toStdString();
 }
 
+struct RoleCase {
+  const char* name;
+  QAccessible::Role role;
+};
+
+// What a screen reader announces each part as: the window not a filler, the
+// picture an image and not a frame (which AT-SPI takes for a window).
+TEST_F(MainWindowTest, EachPartHasTheRoleAScreenReaderAnnounces) {
+  const RoleCase cases[] = {
+      {"MainForm", QAccessible::Window},     {"MainFrame", QAccessible::Grouping},
+      {"MainPicture", QAccessible::Graphic}, {"lblClock", QAccessible::StaticText},
+      {"Label1", QAccessible::StaticText},   {"HscSpeed", QAccessible::ScrollBar},
+      {"cmdRun", QAccessible::Button},
+  };
+  for (const RoleCase& c : cases) {
+    QObject* part = std::string(c.name) == "MainForm" ? &form : Find(c.name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(accessible, nullptr) << c.name;
+    EXPECT_EQ(accessible->role(), c.role) << c.name << ": role " << accessible->role();
+  }
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Find("MainPicture"));
+  EXPECT_TRUE(picture->state().focusable);
+  EXPECT_EQ(picture->parent()->object(), Find("MainFrame")) << "the picture sits in the frame";
+}
+
 TEST_F(MainWindowTest, AScreenReaderHearsWhatEachPartIsAndHowTheThrowGoes) {
   EXPECT_EQ(Accessible(&form, QAccessible::Name), "Trajectoire");
   EXPECT_EQ(Accessible(Find("MainFrame"), QAccessible::Name),
@@ -158,6 +183,10 @@ TEST_F(MainWindowTest, AScreenReaderHearsWhatEachPartIsAndHowTheThrowGoes) {
             "100 time steps per simulated second;");
   EXPECT_EQ(Accessible(Find("MainPicture"), QAccessible::Name), "Picture of the throw");
   EXPECT_NE(Accessible(Find("MainPicture"), QAccessible::Description).find("at rest"), std::string::npos);
+  // The clock shows nothing yet, but the picture is the throw at 0 s.
+  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Name), "0 s");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Description), "Simulated time");
 
   // Stopped during the fourth simulated second at 10 steps a second: the
   // ball was sampled at t = 3 s, at x = 50 + 40 * 3 and y = 55 + 80 * 3 - 4.8 * 9.

@@ -15,9 +15,11 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "animation/clock_text.h"
 #include "animation/draw_scene.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
 #include "main_window/command_button.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
       samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
       demo_(*this, surface_, samples_),
       pacer_(stepSlot) {
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
   setFont(Bookman(kWindowPoints, QFont::DemiBold));
@@ -181,6 +184,9 @@ void MainWindow::DescribeForScreenReaders() {
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
   clockLabel_->setAccessibleDescription(QStringLiteral("Simulated time"));
+  // The clock shows nothing before the first run, but the first picture is
+  // the throw at its start: named so from the first, a listener finds it.
+  clockLabel_->setAccessibleName(QString::fromStdString(WholeSecondsOnClock(0)));
 }
 
 void MainWindow::SetTabOrder() {
@@ -340,6 +346,8 @@ void MainWindow::SetRunEnabled(bool enabled) {
 
 // The clock grows to the right from its left edge as its text gets longer.
 void MainWindow::ShowClock(const std::string& caption) {
+  // From the first run on, its text names it.
+  if (!clockLabel_->accessibleName().isEmpty()) clockLabel_->setAccessibleName(QString());
   clockLabel_->setText(QString::fromStdString(caption));
   clockLabel_->adjustSize();
 }
