@@ -124,14 +124,20 @@ struct ScreenCase {
   double zoom;  // as worked out from the frame's 777 x 553 pixels
 };
 
-// A projector plugged in changes the screen's size under the window.
+// A projector plugged in and out changes the screen's size under the window.
 TEST_F(MainWindowTest, OnAScreenOfAnotherSizeTheFrameFitsAgain) {
   const ScreenCase steps[] = {
       {{640, 480}, false, 640.0 / 777},     // too small: scaled down to fit
-      {{1920, 1080}, false, 1080.0 / 553},  // it was fitted, so it fills the larger screen too
+      {{1920, 1080}, false, 1},             // that fit was forced, not asked for: the laid-out size again
+      {{1920, 1080}, true, 1080.0 / 553},   // F11 fills the screen
+      {{640, 480}, false, 640.0 / 777},     // the user's fit follows the screen down
+      {{1920, 1080}, false, 1080.0 / 553},  // and back up
       {{1920, 1080}, true, 1},              // F11 back to the laid-out size
       {{1024, 768}, false, 1},              // which fits here
       {{1024, 768}, true, 1024.0 / 777},    // F11 fills its width
+      {{1024, 768}, true, 1},               // and comes back
+      {{640, 480}, true, 640.0 / 777},      // on a small screen F11 changes nothing visible
+      {{1024, 768}, false, 1},              // so the frame is not fitted when the screen grows
   };
   form.show();
   for (const ScreenCase& step : steps) {

@@ -82,7 +82,7 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
   // A projector plugged in, or another resolution chosen, changes the screen under the window.
   connect(screen(), &QScreen::geometryChanged, this, &MainWindow::CoverScreen);
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
-  SetZoom(StartZoom(FitZoom()));
+  Apply(FrameZoom::LaidOut(FitZoom()));
 }
 
 // Window managers and compositors give a window in the full-screen state the
@@ -169,10 +169,10 @@ void MainWindow::CreateActions() {
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
   act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
-      [this] { SetZoom(StartZoom(FitZoom())); });
+      [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
   act(QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-      [this] { SetZoom(ZoomIn(zoom_, FitZoom())); });
-  act(QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { SetZoom(ZoomOut(zoom_)); });
+      [this] { Apply(zoom_.In(FitZoom())); });
+  act(QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { Apply(zoom_.Out()); });
 }
 
 void MainWindow::DescribeForScreenReaders() {
@@ -204,30 +204,30 @@ double MainWindow::FitZoom(QSize window) const {
 }
 
 // F11 fills the screen with the frame for a projector, and brings it back.
-void MainWindow::ToggleFitToScreen() {
-  const double fit = FitZoom();
-  SetZoom(zoom_ == fit ? StartZoom(fit) : fit);
-}
+void MainWindow::ToggleFitToScreen() { Apply(zoom_.ToggledFit(FitZoom())); }
 
-// On a screen of another size the frame fits again: fitted to it as it was
-// if it was, at the laid-out size where that fits otherwise.
+// On a screen of another size the frame fits again: fitted to it if the
+// user fitted it, at the laid-out size where that fits otherwise.
 // The first resize comes when the window is shown, at the size it was laid
 // out for: only a zoom that changes lays it out and draws it again.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const bool wasFitted = event->oldSize().isValid() && zoom_ == FitZoom(event->oldSize());
-  const double zoom = wasFitted ? FitZoom() : StartZoom(FitZoom());
-  if (zoom == zoom_) {
+  const FrameZoom next = zoom_.ForScreen(FitZoom());
+  if (next.zoom() == zoom_.zoom()) {
+    zoom_ = next;
     PlaceFrame();
   } else {
-    SetZoom(zoom);
+    Apply(next);
   }
 }
 
-// Lays every control out again at `zoom` times its size, fonts included,
+void MainWindow::SetZoom(double zoom) { Apply(FrameZoom::Chosen(zoom)); }
+
+// Lays every control out again at the zoom's times its size, fonts included,
 // and draws the picture again at the screen's resolution for that size.
-void MainWindow::SetZoom(double zoom) {
-  zoom_ = zoom;
+void MainWindow::Apply(FrameZoom frameZoom) {
+  zoom_ = frameZoom;
+  const double zoom = zoom_.zoom();
   for (const LaidOut& item : laidOut_) {
     item.control->setGeometry(Scaled(item.box.Left, zoom), Scaled(item.box.Top, zoom), Scaled(item.box.Width, zoom),
                               Scaled(item.box.Height, zoom));

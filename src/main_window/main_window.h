@@ -12,6 +12,7 @@
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
+#include "main_window/frame_zoom.h"
 #include "main_window/step_pacer.h"
 #include "main_window/twips.h"
 #include "qt_surface/qt_drawing_surface.h"
@@ -42,7 +43,7 @@ class MainWindow final : public QWidget, private RunControls {
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
-  double zoom() const { return zoom_; }
+  double zoom() const { return zoom_.zoom(); }
   // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
   void SetZoom(double zoom);
   // F11: the frame as large as the screen allows, or back to its start size.
@@ -72,6 +73,7 @@ class MainWindow final : public QWidget, private RunControls {
   void SetTabOrder();
   double FitZoom() const { return FitZoom(size()); }
   double FitZoom(QSize window) const;
+  void Apply(FrameZoom frameZoom);
   void PlaceFrame();
   void RedrawPicture();
   void Quit();
@@ -96,7 +98,7 @@ class MainWindow final : public QWidget, private RunControls {
   // Where the focus went when a run disabled "RUN" while it had the focus.
   bool runHadFocus_ = false;
   QPointer<QWidget> focusLeftRunFor_;
-  double zoom_ = 1;
+  FrameZoom zoom_ = FrameZoom::Chosen(1);
   std::vector<LaidOut> laidOut_;
 
   CaptionFrame* frame_ = nullptr;
