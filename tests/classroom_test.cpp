@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
 
+#include "main_window/caption_frame.h"
 #include "main_window/zoom_steps.h"
 #include "support/gif_decoding.h"
 #include "support/main_window_fixture.h"
@@ -70,6 +75,71 @@ TEST_F(MainWindowTest, ARunStartedFromTheKeyboardGivesTheFocusBackToRun) {
     EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s") << "the run played to its end";
     EXPECT_EQ(focusedDuringTheRun, "cmdStop");
     EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.focusedAfter);
+  }
+}
+
+constexpr QRgb kRingOrange = qRgb(255, 140, 0);
+
+// The frame with all it holds, as 32-bit pixels.
+QImage Rendered(QWidget* frame) { return frame->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRect BoundsOfColour(const QImage& image, QRgb colour) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] == colour) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+// The ring shows around the focused control, 3 pixels wide at the laid-out
+// size and never under 2, whole but where text lies beside the control, and
+// leaves every pixel of text as it was: the caption's letters that reach
+// down to the picture, the labels above the scroll bar and below the picture.
+TEST_F(MainWindowTest, TheFocusRingShowsAroundTheFocusedControlAndCoversNoText) {
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* frame = Find<CaptionFrame>("MainFrame");
+  for (const double zoom : {0.5, 0.8, 1.0, 1.5, 2.5}) {
+    form.SetZoom(zoom);
+    const int width = static_cast<int>(std::max(2L, std::lround(3 * zoom)));
+    QRegion text(frame->CaptionArea());
+    for (const char* label : {"Label1", "lblClock"}) text += Find(label)->geometry();
+    QRegion nearText;
+    for (const QRect& area : text) nearText += area.adjusted(-1, -1, 1, 1);
+
+    for (const char* name : {"MainPicture", "cmdRun", "cmdStop", "Command1", "HscSpeed", "cmdSave"}) {
+      SCOPED_TRACE(std::string(name) + " at zoom " + std::to_string(zoom));
+      if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+      const QImage plain = Rendered(frame);
+      Find(name)->setFocus(Qt::TabFocusReason);
+      const QImage ringed = Rendered(frame);
+
+      const QRect inside(Find(name)->mapTo(frame, QPoint(0, 0)), Find(name)->size());
+      const QRect outside = inside.adjusted(-width, -width, width, width);
+      EXPECT_EQ(BoundsOfColour(ringed, kRingOrange), outside) << "the ring is not where it belongs";
+      int missing = 0;
+      for (int y = outside.top(); y <= outside.bottom(); ++y) {
+        for (int x = outside.left(); x <= outside.right(); ++x) {
+          missing += !inside.contains(x, y) && !nearText.contains(QPoint(x, y)) && ringed.pixel(x, y) != kRingOrange;
+        }
+      }
+      EXPECT_EQ(missing, 0) << "pixels of the ring, away from any text, are not orange";
+
+      const QRgb background = plain.pixel(frame->CaptionArea().topLeft());
+      int covered = 0;
+      for (const QRect& area : text) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+          for (int x = area.left(); x <= area.right(); ++x) {
+            covered += plain.pixel(x, y) != background && ringed.pixel(x, y) != plain.pixel(x, y);
+          }
+        }
+      }
+      EXPECT_EQ(covered, 0) << "pixels of text are covered by the ring";
+    }
   }
 }
 
