@@ -80,7 +80,9 @@ TEST(ParseCommandLineTest, TheToolkitsOptionsAreLeftToTheToolkit) {
 
   const Command help = Parse({"--help"});
   const QString helpText = std::get<command::PrintText>(help).text;
-  EXPECT_FALSE(helpText.contains("platform")) << "the help is the program's own";
+  for (const char* option : {"qwindowgeometry", "stylesheet", "widgetcount"}) {
+    EXPECT_FALSE(helpText.contains(option)) << "the help is the program's own, not " << option;
+  }
   EXPECT_TRUE(helpText.contains("--export-animation"));
 }
 
