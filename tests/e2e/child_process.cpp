@@ -117,6 +117,14 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
   return status_;
 }
 
+std::string ReadFromStart(int fd) {
+  std::string text;
+  char buffer[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  return text;
+}
+
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
                          std::chrono::milliseconds timeout, const std::string& directory) {
   std::vector<std::string> resolved = argv;

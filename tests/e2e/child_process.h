@@ -50,6 +50,9 @@ class ChildProcess {
   std::optional<int> status_;
 };
 
+// Everything in the file open at `fd`, from its start: a log a child wrote.
+std::string ReadFromStart(int fd);
+
 struct CommandResult {
   int status;          // as ChildProcess::WaitForExit gives it
   std::string output;  // everything it wrote to stdout

@@ -18,14 +18,6 @@ using namespace std::chrono_literals;
 constexpr const char* kSocket = "wayland-trajectoire";
 constexpr auto kServerStart = 20s;
 
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  return text;
-}
-
 Picture PictureOf(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   Picture picture{rgb.width(), rgb.height(), {}};
@@ -60,7 +52,7 @@ WaylandCompositor::WaylandCompositor(QSize size) : size_(size) {
   const auto deadline = std::chrono::steady_clock::now() + kServerStart;
   while (!std::filesystem::is_socket(SocketPath())) {
     if (!server_->Running() || std::chrono::steady_clock::now() > deadline) {
-      const std::string said = ReadAll(log);
+      const std::string said = ReadFromStart(log);
       close(log);
       throw std::runtime_error("weston did not start:\n" + said);
     }
