@@ -10,6 +10,7 @@
 
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
+#include "language/translations.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
 #include "picture_files/atomic_file.h"
@@ -31,15 +32,19 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
     if (onTerminal && percent != shownPercent) {
       shownPercent = percent;
       Say(stderr,
-          QStringLiteral("\rtrajectoire: playing the throw at %1 steps a second: %2%").arg(request.speed).arg(percent));
+          '\r' + QCoreApplication::translate("CommandLine", "trajectoire: playing the throw at %1 steps a second: %2%")
+                     .arg(request.speed)
+                     .arg(percent));
     }
     return true;
   });
   if (onTerminal) Say(stderr, QStringLiteral("\n"));
   const std::string path = QFile::encodeName(request.file).toStdString();
   if (const auto reason = trajectoire::WriteFileAtomically(path, *bytes)) {
-    Say(stderr, QStringLiteral("trajectoire: the animation could not be saved to \"%1\": %2\n")
-                    .arg(QFile::decodeName(trajectoire::FullPath(path).c_str()), QString::fromStdString(*reason)));
+    Say(stderr,
+        QCoreApplication::translate("CommandLine", "trajectoire: the animation could not be saved to \"%1\": %2")
+                .arg(QFile::decodeName(trajectoire::FullPath(path).c_str()), QString::fromStdString(*reason)) +
+            '\n');
     return 1;
   }
   return 0;
@@ -49,13 +54,15 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
 // the program's status; nothing when the window is to be shown.
 std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
   const trajectoire::Command command = trajectoire::ParseCommandLine(QCoreApplication::arguments());
   if (const auto* print = std::get_if<trajectoire::command::PrintText>(&command)) {
     Say(stdout, print->text);
     return 0;
   }
   if (const auto* refuse = std::get_if<trajectoire::command::Refuse>(&command)) {
-    Say(stderr, QStringLiteral("trajectoire: ") + refuse->message + '\n');
+    Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: %1").arg(refuse->message) + '\n');
     return 2;
   }
   if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&command)) {
@@ -80,6 +87,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Trajectoire"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.trajectoire.Trajectoire"));
   const auto application = ConnectToDisplay(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
   QIcon icon;
   for (const int size : {32, 48, 64, 128, 256}) {
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "e2e/child_process.h"
@@ -49,15 +50,19 @@ class Capture {
   int descriptor_;
 };
 
-// Runs the program with `arguments`, without any display unless `display` names one.
-Outcome RunProgram(const std::vector<std::string>& arguments, const Environment& display = {}) {
+// Runs the program with `arguments`, without any display and in English, the
+// language of its sources, unless `environment` names a display or a language.
+Outcome RunProgram(const std::vector<std::string>& arguments, const Environment& environment = {}) {
   Capture out;
   Capture errors;
   std::vector<std::string> argv{TRAJECTOIRE_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, display),
+    ChildProcess program(Launch{argv,
+                                EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE",
+                                                    "LC_ALL", "LC_MESSAGES"},
+                                                   environment),
                                 "/tmp", out.descriptor(), errors.descriptor()});
     status = program.WaitForExit(10s);
   }
@@ -108,6 +113,55 @@ TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.out, "");
   }
 }
+
+struct LanguageCase {
+  const char* name;
+  Environment language;
+  // What the program then says, in that language: --help, of its own and
+  // through the toolkit; a mistake; no display.
+  std::vector<std::string> sayings;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// The user's languages come from LANGUAGE, a list by preference, else from
+// LC_ALL, LC_MESSAGES or LANG; the design's own texts stay in every language.
+TEST_P(LanguageTest, TheProgramSpeaksTheFirstOfTheUsersLanguagesThatItKnows) {
+  const Outcome help = RunProgram({"--help"}, GetParam().language);
+  const Outcome mistake = RunProgram({"--export-animation", "t.gif", "--speed", "5"}, GetParam().language);
+  const Outcome window = RunProgram({}, GetParam().language);
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_EQ(mistake.status, 2) << mistake.errors;
+  EXPECT_EQ(Lines(mistake.errors), 1) << mistake.errors;
+  EXPECT_EQ(window.status, 1) << window.errors;
+  EXPECT_EQ(Lines(window.errors), 1) << window.errors;
+  const std::string said = help.out + mistake.errors + window.errors;
+  for (const std::string& saying : GetParam().sayings) {
+    EXPECT_NE(said.find(saying), std::string::npos) << "does not say \"" << saying << "\":\n" << said;
+  }
+  for (const char* design : {"SAVE", "QUIT", "Trajectoire.gif", "Trajectoire-animation.gif", "xvfb-run trajectoire"}) {
+    EXPECT_NE(said.find(design), std::string::npos) << "lacks \"" << design << "\":\n" << said;
+  }
+}
+
+const std::vector<std::string> kEnglish{"Displays this help.", "Displays version information.",
+                                        "--speed takes a whole number from 10 to 1000, not '5'.",
+                                        "cannot show its window"};
+const std::vector<std::string> kFrench{"Afficher cette aide.", "Afficher les informations de version.",
+                                       "--speed prend un nombre entier de 10 à 1000, et non «\u00a05\u00a0».",
+                                       "impossible d'afficher la fenêtre"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(LanguageCase{"French", {"LANG=fr_FR.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchOfCanada", {"LC_ALL=fr_CA.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchAfterOneItDoesNotKnow", {"LANG=de_DE.UTF-8", "LANGUAGE=de:fr"}, kFrench},
+                      LanguageCase{"EnglishBeforeFrench", {"LANG=fr_FR.UTF-8", "LANGUAGE=en_GB:fr"}, kEnglish},
+                      LanguageCase{"OneItDoesNotKnow", {"LANG=de_DE.UTF-8"}, kEnglish},
+                      LanguageCase{"None", {}, kEnglish}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A directory of its own for each export, removed afterwards.
 class ExportTest : public ::testing::Test {
