@@ -95,7 +95,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>trajectoire: cannot show its window: the display &quot;%1&quot; cannot be reached; start it from a desktop session, or under a virtual display: xvfb-run trajectoire</source>
-        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: l&apos;affichage «&#xa0;%1&#xa0;» est injoignable&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
+        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: l&apos;affichage «&#xa0;%1&#xa0;» est inaccessible&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
     </message>
 </context>
 <context>
