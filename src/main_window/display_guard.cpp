@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "language/translations.h"
+
 namespace trajectoire {
 namespace {
 
@@ -20,12 +22,25 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> held;
 
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "DisplayGuard",
+    "trajectoire: cannot show its window: no display is set (DISPLAY is empty); start it from a desktop session, "
+    "or under a virtual display: xvfb-run trajectoire");
+constexpr const char* kUnreachableDisplay = QT_TRANSLATE_NOOP(
+    "DisplayGuard",
+    "trajectoire: cannot show its window: the display \"%1\" cannot be reached; start it from a desktop session, "
+    "or under a virtual display: xvfb-run trajectoire");
+
+// Said while the application object is being made, before it could take
+// the translations: they are read here instead.
 std::string NoDisplayLine() {
+  const Translations translations;
   const QByteArray display = qgetenv("DISPLAY");
-  const std::string which = display.isEmpty() ? "no display is set (DISPLAY is empty)"
-                                              : "the display \"" + display.toStdString() + "\" cannot be reached";
-  return "trajectoire: cannot show its window: " + which +
-         "; start it from a desktop session, or under a virtual display: xvfb-run trajectoire";
+  const QString line =
+      display.isEmpty()
+          ? translations.Translate("DisplayGuard", kNoDisplay)
+          : translations.Translate("DisplayGuard", kUnreachableDisplay).arg(QString::fromLocal8Bit(display));
+  return line.toLocal8Bit().toStdString();
 }
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {

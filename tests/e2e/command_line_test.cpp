@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,14 @@ class Capture {
 
 // How the program is started, beside its arguments.
 struct Start {
-  Environment display{};              // what DISPLAY is, if anything
+  Environment environment{};          // what DISPLAY or the language is, if anything
   std::vector<std::string> runner{};  // a command that runs it, such as setpriv
   int out = -1;                       // its standard output; -1: one captured
   int errors = -1;                    // its standard error; -1: one captured
 };
 
-// Runs the program with `arguments`, without any display unless `start` names one.
+// Runs the program with `arguments`, without any display and in English, the
+// language of its sources, unless `start` names a display or a language.
 Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start = {}) {
   Capture out;
   Capture errors;
@@ -72,9 +74,12 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(
-        Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, start.display), "/tmp",
-               start.out >= 0 ? start.out : out.descriptor(), start.errors >= 0 ? start.errors : errors.descriptor()});
+    ChildProcess program(Launch{
+        argv,
+        EnvironmentWithout(
+            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+            start.environment),
+        "/tmp", start.out >= 0 ? start.out : out.descriptor(), start.errors >= 0 ? start.errors : errors.descriptor()});
     status = program.WaitForExit(10s);
   }
   if (!status) throw std::runtime_error("still running after 10 s");
@@ -124,7 +129,7 @@ struct NoDisplayCase {
 class WithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(WithoutDisplayTest, TheWindowSaysSoInOneLineAndExitsWithStatusOne) {
-  const Outcome outcome = RunProgram({}, {.display = GetParam().display});
+  const Outcome outcome = RunProgram({}, {.environment = GetParam().display});
   EXPECT_EQ(outcome.status, 1) << "134 is an abort; it said: " << outcome.errors;
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
   EXPECT_NE(outcome.errors.find("display"), std::string::npos) << outcome.errors;
@@ -157,6 +162,56 @@ TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.out, "");
   }
 }
+
+struct LanguageCase {
+  const char* name;
+  Environment language;
+  // What the program then says, in that language: --help, of its own and
+  // through the toolkit; a mistake; no display.
+  std::vector<std::string> sayings;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// The user's languages come from LANGUAGE, a list by preference, else from
+// LC_ALL, LC_MESSAGES or LANG; the design's own texts stay in every language.
+TEST_P(LanguageTest, TheProgramSpeaksTheFirstOfTheUsersLanguagesThatItKnows) {
+  const Outcome help = RunProgram({"--help"}, {.environment = GetParam().language});
+  const Outcome mistake =
+      RunProgram({"--export-animation", "t.gif", "--speed", "5"}, {.environment = GetParam().language});
+  const Outcome window = RunProgram({}, {.environment = GetParam().language});
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_EQ(mistake.status, 2) << mistake.errors;
+  EXPECT_EQ(Lines(mistake.errors), 1) << mistake.errors;
+  EXPECT_EQ(window.status, 1) << window.errors;
+  EXPECT_EQ(Lines(window.errors), 1) << window.errors;
+  const std::string said = help.out + mistake.errors + window.errors;
+  for (const std::string& saying : GetParam().sayings) {
+    EXPECT_NE(said.find(saying), std::string::npos) << "does not say \"" << saying << "\":\n" << said;
+  }
+  for (const char* design : {"SAVE", "QUIT", "Trajectoire.gif", "Trajectoire-animation.gif", "xvfb-run trajectoire"}) {
+    EXPECT_NE(said.find(design), std::string::npos) << "lacks \"" << design << "\":\n" << said;
+  }
+}
+
+const std::vector<std::string> kEnglish{"Displays this help.", "Displays version information.",
+                                        "--speed takes a whole number from 10 to 1000, not '5'.",
+                                        "cannot show its window"};
+const std::vector<std::string> kFrench{"Afficher cette aide.", "Afficher les informations de version.",
+                                       "--speed prend un nombre entier de 10 à 1000, et non «\u00a05\u00a0».",
+                                       "impossible d'afficher la fenêtre"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(LanguageCase{"French", {"LANG=fr_FR.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchOfCanada", {"LC_ALL=fr_CA.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchAfterOneItDoesNotKnow", {"LANG=de_DE.UTF-8", "LANGUAGE=de:fr"}, kFrench},
+                      LanguageCase{"EnglishBeforeFrench", {"LANG=fr_FR.UTF-8", "LANGUAGE=en_GB:fr"}, kEnglish},
+                      LanguageCase{"OneItDoesNotKnow", {"LANG=de_DE.UTF-8"}, kEnglish},
+                      LanguageCase{"None", {}, kEnglish}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A directory of its own for each export, removed afterwards.
 class ExportTest : public ::testing::Test {
