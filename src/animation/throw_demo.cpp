@@ -34,7 +34,7 @@ void ThrowDemo::Animate() {
     if (step.isSample) {
       samples_.Append(step.xBall, step.yBall);
       controls_.ShowClock(WholeSecondsOnClock(seconds));
-      controls_.DescribePicture(DescribeSample(seconds, step, samples_.numbers));
+      controls_.DescribePicture(DescribeSample(seconds, step));
       ++seconds;
     }
     lastPose_ = {{step.xCart, experiment::yStart}, {step.xBall, step.yBall}};
@@ -45,7 +45,7 @@ void ThrowDemo::Animate() {
     if (ThrowMotion::Landed(step)) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
       controls_.ShowClock(FlightTimeOnClock(step.t, samples_.numbers));
-      controls_.DescribePicture(DescribeLanding(step, samples_.lstX.ListCount(), samples_.numbers));
+      controls_.DescribePicture(DescribeLanding(step, samples_.lstX.ListCount()));
       return;
     }
     if (stopRequested_) return;

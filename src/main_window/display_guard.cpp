@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "language/translations.h"
 
 namespace trajectoire {
 namespace {
@@ -61,42 +62,46 @@ void PassOnHeldStandardError() {
   heldStderr = -1;
 }
 
-// The Wayland socket as the toolkit looks for it: WAYLAND_DISPLAY, in
-// XDG_RUNTIME_DIR unless it is a path of its own.
-QString WaylandSocket(const QString& name) {
-  if (name.startsWith('/')) return '"' + name + '"';
-  const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (runtimeDir.isEmpty()) {
-    return QCoreApplication::translate("DisplayGuard", "\"%1\" (XDG_RUNTIME_DIR is not set)").arg(name);
-  }
-  return '"' + runtimeDir + '/' + name + '"';
-}
+constexpr const char* kCannotShow = QT_TRANSLATE_NOOP(
+    "DisplayGuard",
+    "trajectoire: cannot show its window: %1; start it from a desktop session, or under a virtual display: "
+    "xvfb-run trajectoire");
+constexpr const char* kNothingSet =
+    QT_TRANSLATE_NOOP("DisplayGuard", "no display is set (neither WAYLAND_DISPLAY nor DISPLAY)");
+constexpr const char* kWaylandUnreachable =
+    QT_TRANSLATE_NOOP("DisplayGuard", "the Wayland socket \"%1\" cannot be reached");
+constexpr const char* kXUnreachable = QT_TRANSLATE_NOOP("DisplayGuard", "the X display \"%1\" cannot be reached");
+constexpr const char* kNeitherReachable =
+    QT_TRANSLATE_NOOP("DisplayGuard", "neither the Wayland socket \"%1\" nor the X display \"%2\" can be reached");
+constexpr const char* kNoRuntimeDir = QT_TRANSLATE_NOOP("DisplayGuard", "%1 (XDG_RUNTIME_DIR is not set)");
 
-// Names what was tried: the Wayland socket and the X display, whichever are set.
-QString WhatCannotBeReached() {
+// Names what was tried: the Wayland socket and the X display, whichever are
+// set. The socket is WAYLAND_DISPLAY in XDG_RUNTIME_DIR, unless it is a path
+// of its own, as the toolkit looks for it.
+QString WhatCannotBeReached(const Translations& translations) {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   const QString display = qEnvironmentVariable("DISPLAY");
+  const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const bool inRuntimeDir = !wayland.isEmpty() && !wayland.startsWith('/');
+  const QString socket = inRuntimeDir && !runtimeDir.isEmpty() ? runtimeDir + '/' + wayland : wayland;
+  QString what;
   if (!wayland.isEmpty() && !display.isEmpty()) {
-    return QCoreApplication::translate("DisplayGuard",
-                                       "neither the Wayland socket %1 nor the X display \"%2\" can be reached")
-        .arg(WaylandSocket(wayland), display);
+    what = translations.Translate("DisplayGuard", kNeitherReachable).arg(socket, display);
+  } else if (!wayland.isEmpty()) {
+    what = translations.Translate("DisplayGuard", kWaylandUnreachable).arg(socket);
+  } else if (!display.isEmpty()) {
+    what = translations.Translate("DisplayGuard", kXUnreachable).arg(display);
+  } else {
+    return translations.Translate("DisplayGuard", kNothingSet);
   }
-  if (!wayland.isEmpty()) {
-    return QCoreApplication::translate("DisplayGuard", "the Wayland socket %1 cannot be reached")
-        .arg(WaylandSocket(wayland));
-  }
-  if (!display.isEmpty()) {
-    return QCoreApplication::translate("DisplayGuard", "the X display \"%1\" cannot be reached").arg(display);
-  }
-  return QCoreApplication::translate("DisplayGuard", "no display is set (neither WAYLAND_DISPLAY nor DISPLAY)");
+  return inRuntimeDir && runtimeDir.isEmpty() ? translations.Translate("DisplayGuard", kNoRuntimeDir).arg(what) : what;
 }
 
+// Said while the application object is being made, before it could take
+// the translations: they are read here instead.
 QByteArray NoDisplayLine() {
-  return ("trajectoire: " + QCoreApplication::translate("DisplayGuard",
-                                                        "cannot show its window: %1; start it from a desktop "
-                                                        "session, or under a virtual display: xvfb-run trajectoire")
-                                .arg(WhatCannotBeReached()))
-      .toLocal8Bit();
+  const Translations translations;
+  return translations.Translate("DisplayGuard", kCannotShow).arg(WhatCannotBeReached(translations)).toLocal8Bit();
 }
 
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {

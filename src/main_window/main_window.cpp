@@ -19,6 +19,7 @@
 #include "animation/draw_scene.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "language/picture_wording.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
@@ -28,6 +29,7 @@
 #include "main_window/layout.h"
 #include "main_window/zoom_steps.h"
 #include "picture_files/atomic_file.h"
+#include "picture_files/output_file.h"
 #include "picture_files/save_picture.h"
 #include "qt_surface/picture_box.h"
 
@@ -58,7 +60,7 @@ TwipsBox TwipsOf(const QRect& pixels) {
 }
 
 QString SpeedDescription(int value) {
-  return QStringLiteral("%1 time steps per simulated second; more is slower. Takes effect at the next RUN.").arg(value);
+  return MainWindow::tr("%1 time steps per simulated second; more is slower. Takes effect at the next RUN.").arg(value);
 }
 
 }  // namespace
@@ -163,27 +165,25 @@ void MainWindow::CreateActions() {
     return action;
   };
   pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
-  pictureBox_->addAction(act(QStringLiteral("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
+  pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
-  pictureBox_->addAction(act(QStringLiteral("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
-  act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
-      [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
-  act(QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-      [this] { Apply(zoom_.In(FitZoom())); });
-  act(QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { Apply(zoom_.Out()); });
+  act(tr("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0}, [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
+  act(tr("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { Apply(zoom_.In(FitZoom())); });
+  act(tr("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { Apply(zoom_.Out()); });
 }
 
 void MainWindow::DescribeForScreenReaders() {
   setAccessibleName(QStringLiteral("Trajectoire"));
   frame_->setAccessibleName(kCaption);
-  pictureBox_->setAccessibleName(QStringLiteral("Picture of the throw"));
+  pictureBox_->setAccessibleName(tr("Picture of the throw"));
   pictureBox_->setAccessibleDescription(
-      QStringLiteral("The cart at rest at its start, with the ball inside it; no position marked yet."));
+      tr("The cart at rest at its start, with the ball inside it; no position marked yet."));
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
-  clockLabel_->setAccessibleDescription(QStringLiteral("Simulated time"));
+  clockLabel_->setAccessibleDescription(tr("Simulated time"));
   // The clock shows nothing before the first run, but the first picture is
   // the throw at its start: named so from the first, a listener finds it.
   clockLabel_->setAccessibleName(QString::fromStdString(WholeSecondsOnClock(0)));
@@ -285,18 +285,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Save() {
   const std::string path = QFile::encodeName(kPictureFileName).toStdString();
   if (const auto reason = SavePicture(PictureAtLaidOutSize(), path)) {
-    ShowWriteError(QStringLiteral("The picture"), kPictureFileName, *reason);
+    ShowWriteError(tr("The picture could not be saved to \"%1\"."), kPictureFileName, *reason);
   }
 }
 
 // The whole throw at the scroll bar's speed, written beside "SAVE"'s picture.
-// The progress shows in a window of its own, which can cancel it.
+// The progress shows in a window of its own, which can cancel it. A place that
+// cannot be written is told before the work, and the write checks it again.
 void MainWindow::ExportAnimation() {
   if (exporter_->Busy()) return;
-  exportProgress_ =
-      new QProgressDialog(QStringLiteral("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
-                          QStringLiteral("Cancel"), 0, 0, this);
+  if (const auto reason = CheckCanWrite(kAnimationFileName)) {
+    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
+    return;
+  }
+  exportProgress_ = new QProgressDialog(tr("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
+                                        tr("Cancel"), 0, 0, this);
   exportProgress_->setWindowTitle(QStringLiteral("Trajectoire"));
+  // Its bar writes the percentage in the locale's digits: Latin ones, as everywhere in the program.
+  exportProgress_->setLocale(QLocale::c());
   exportProgress_->setAttribute(Qt::WA_DeleteOnClose);
   exportProgress_->setMinimumDuration(0);
   exportProgress_->setAutoClose(false);
@@ -311,17 +317,15 @@ void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& 
   exportProgress_ = nullptr;
   if (!bytes) return;
   if (const auto reason = WriteFileAtomically(kAnimationFileName, *bytes)) {
-    ShowWriteError(QStringLiteral("The animation"), QLatin1String(kAnimationFileName), *reason);
+    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
   }
 }
 
 // The program goes on after a failed write: the picture is still on screen and can be written again.
-void MainWindow::ShowWriteError(const QString& what, const QString& fileName, const std::string& reason) {
+void MainWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
-  auto* box = new QMessageBox(
-      QMessageBox::Critical, QStringLiteral("Trajectoire"),
-      QStringLiteral("%1 could not be saved to \"%2\".\n%3").arg(what, path, QString::fromStdString(reason)),
-      QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
+                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
@@ -352,8 +356,8 @@ void MainWindow::ShowClock(const std::string& caption) {
   clockLabel_->adjustSize();
 }
 
-void MainWindow::DescribePicture(const std::string& description) {
-  pictureBox_->setAccessibleDescription(QString::fromStdString(description));
+void MainWindow::DescribePicture(const PictureDescription& description) {
+  pictureBox_->setAccessibleDescription(WordDescription(description, samples_.numbers));
 }
 
 void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }

@@ -35,6 +35,8 @@ class PictureBox;
 // The frame can be zoomed as a whole, fonts and picture with it; the run and
 // the saved picture never depend on the zoom.
 class MainWindow final : public QWidget, private RunControls {
+  Q_OBJECT
+
  public:
   // The name "SAVE" writes to, in the current directory.
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
@@ -80,13 +82,14 @@ class MainWindow final : public QWidget, private RunControls {
   void Save();
   void ExportAnimation();
   void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
-  // Says that `what` could not be written to `fileName`, and why; the program goes on.
-  void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
+  // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why;
+  // the program goes on.
+  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
   void ShowClock(const std::string& caption) override;
-  void DescribePicture(const std::string& description) override;
+  void DescribePicture(const PictureDescription& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
 
