@@ -223,8 +223,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::SetZoom(double zoom) { Apply(FrameZoom::Chosen(zoom)); }
 
-// Lays every control out again at the zoom's times its size, fonts included,
-// and draws the picture again at the screen's resolution for that size.
+// Lays every control out again at the new zoom times its size, fonts
+// included, and draws the picture again at the screen's resolution for that size.
 void MainWindow::Apply(FrameZoom frameZoom) {
   zoom_ = frameZoom;
   const double zoom = zoom_.zoom();
