@@ -102,12 +102,28 @@ Touches&#xa0;:
 <context>
     <name>DisplayGuard</name>
     <message>
-        <source>trajectoire: cannot show its window: no display is set (DISPLAY is empty); start it from a desktop session, or under a virtual display: xvfb-run trajectoire</source>
-        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: aucun affichage n&apos;est défini (DISPLAY est vide)&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
+        <source>trajectoire: cannot show its window: %1; start it from a desktop session, or under a virtual display: xvfb-run trajectoire</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: %1&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
     </message>
     <message>
-        <source>trajectoire: cannot show its window: the display &quot;%1&quot; cannot be reached; start it from a desktop session, or under a virtual display: xvfb-run trajectoire</source>
-        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: l&apos;affichage «&#xa0;%1&#xa0;» est inaccessible&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
+        <source>no display is set (neither WAYLAND_DISPLAY nor DISPLAY)</source>
+        <translation>aucun affichage n&apos;est défini (ni WAYLAND_DISPLAY ni DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>l&apos;affichage X «&#xa0;%1&#xa0;» est inaccessible</translation>
+    </message>
+    <message>
+        <source>the Wayland socket &quot;%1&quot; cannot be reached</source>
+        <translation>le socket Wayland «&#xa0;%1&#xa0;» est inaccessible</translation>
+    </message>
+    <message>
+        <source>neither the Wayland socket &quot;%1&quot; nor the X display &quot;%2&quot; can be reached</source>
+        <translation>ni le socket Wayland «&#xa0;%1&#xa0;» ni l&apos;affichage X «&#xa0;%2&#xa0;» ne sont accessibles</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR n&apos;est pas défini)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animation/experiment.h"
+#include "command_line/toolkit_options.h"
 
 namespace trajectoire {
 namespace {
@@ -61,6 +62,8 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
 
 Command ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
+  // As the toolkit reads its own options: "-platform" is one option, not eight letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QCoreApplication::translate("CommandLine", kDescription));
   // Not addHelpOption(): its --help-all names options of the toolkit this program does not take.
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -84,6 +87,7 @@ Command ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("N"), QString::number(kDefaultSpeed));
   parser.addOption(exportOption);
   parser.addOption(speedOption);
+  parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
   if (!parser.positionalArguments().isEmpty()) {

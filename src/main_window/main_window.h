@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
+#include "main_window/frame_zoom.h"
 #include "main_window/step_pacer.h"
 #include "main_window/twips.h"
 #include "qt_surface/qt_drawing_surface.h"
@@ -43,7 +45,7 @@ class MainWindow final : public QWidget, private RunControls {
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
-  double zoom() const { return zoom_; }
+  double zoom() const { return zoom_.zoom(); }
   // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
   void SetZoom(double zoom);
   // F11: the frame as large as the screen allows, or back to its start size.
@@ -63,6 +65,7 @@ class MainWindow final : public QWidget, private RunControls {
     double points;
   };
 
+  void CoverScreen(const QRect& screenGeometry);
   template <typename Control>
   Control* Lay(Control* control, const char* name, TwipsBox box, double points = 0);
   void CreateControls();
@@ -72,6 +75,7 @@ class MainWindow final : public QWidget, private RunControls {
   void SetTabOrder();
   double FitZoom() const { return FitZoom(size()); }
   double FitZoom(QSize window) const;
+  void Apply(FrameZoom frameZoom);
   void PlaceFrame();
   void RedrawPicture();
   void Quit();
@@ -94,7 +98,10 @@ class MainWindow final : public QWidget, private RunControls {
   ThrowDemo demo_;
   StepPacer pacer_;
   bool ending_ = false;
-  double zoom_ = 1;
+  // Where the focus went when a run disabled "RUN" while it had the focus.
+  bool runHadFocus_ = false;
+  QPointer<QWidget> focusLeftRunFor_;
+  FrameZoom zoom_ = FrameZoom::Chosen(1);
   std::vector<LaidOut> laidOut_;
 
   CaptionFrame* frame_ = nullptr;

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "e2e/child_process.h"
+#include "e2e/program_on_screen.h"
+#include "e2e/virtual_display.h"
 #include "support/fifo_reader.h"
 
 namespace trajectoire::e2e {
@@ -57,13 +59,14 @@ class Capture {
 
 // How the program is started, beside its arguments.
 struct Start {
-  Environment environment{};          // what DISPLAY or the language is, if anything
+  Environment environment{};          // what DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR or the language is
   std::vector<std::string> runner{};  // a command that runs it, such as setpriv
   int out = -1;                       // its standard output; -1: one captured
   int errors = -1;                    // its standard error; -1: one captured
 };
 
-// Runs the program with `arguments`, without any display and in English, the
+// Runs the program with `arguments`, without any display, without a runtime
+// directory where a Wayland socket might be found, and in English, the
 // language of its sources, unless `start` names a display or a language.
 Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start = {}) {
   Capture out;
@@ -74,12 +77,12 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(Launch{
-        argv,
-        EnvironmentWithout(
-            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
-            start.environment),
-        "/tmp", start.out >= 0 ? start.out : out.descriptor(), start.errors >= 0 ? start.errors : errors.descriptor()});
+    ChildProcess program(Launch{argv,
+                                EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
+                                                    "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+                                                   start.environment),
+                                "/tmp", start.out >= 0 ? start.out : out.descriptor(),
+                                start.errors >= 0 ? start.errors : errors.descriptor()});
     status = program.WaitForExit(10s);
   }
   if (!status) throw std::runtime_error("still running after 10 s");
@@ -123,7 +126,8 @@ class Terminal {
 
 struct NoDisplayCase {
   const char* name;
-  Environment display;  // what DISPLAY is, if anything
+  Environment display;  // what DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR are, if anything
+  const char* saying;   // how the line names what was tried
 };
 
 class WithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
@@ -132,14 +136,30 @@ TEST_P(WithoutDisplayTest, TheWindowSaysSoInOneLineAndExitsWithStatusOne) {
   const Outcome outcome = RunProgram({}, {.environment = GetParam().display});
   EXPECT_EQ(outcome.status, 1) << "134 is an abort; it said: " << outcome.errors;
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("display"), std::string::npos) << outcome.errors;
+  EXPECT_NE(outcome.errors.find(GetParam().saying), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.errors.find("xvfb-run"), std::string::npos) << "says how to run it with one: " << outcome.errors;
 }
 
-// Display :87 is one no test starts.
-INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplayTest,
-                         ::testing::Values(NoDisplayCase{"Unset", {}}, NoDisplayCase{"Unreachable", {"DISPLAY=:87"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Display :87 is one no test starts; no test makes a socket in /tmp/trajectoire-none.
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WithoutDisplayTest,
+    ::testing::Values(
+        NoDisplayCase{"Unset", {}, "no display is set (neither WAYLAND_DISPLAY nor DISPLAY)"},
+        NoDisplayCase{"Unreachable", {"DISPLAY=:87"}, "the X display \":87\" cannot be reached"},
+        NoDisplayCase{"DeadWaylandSocket",
+                      {"WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandSocketAsAPath",
+                      {"WAYLAND_DISPLAY=/tmp/trajectoire-none/wayland-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandWithoutRuntimeDir",
+                      {"WAYLAND_DISPLAY=wayland-none"},
+                      "the Wayland socket \"wayland-none\" cannot be reached (XDG_RUNTIME_DIR is not set)"},
+        NoDisplayCase{"Both",
+                      {"DISPLAY=:87", "WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "neither the Wayland socket \"/tmp/trajectoire-none/wayland-none\" nor the X display \":87\" "
+                      "can be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   const Outcome version = RunProgram({"--version"});
@@ -151,6 +171,16 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   for (const char* key : {"F11", "Escape", "Ctrl+Plus", "Ctrl+0", "Ctrl+S", "Ctrl+Q", "--version"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << "--help does not mention " << key;
   }
+}
+
+// With no DISPLAY in its environment, only the toolkit's options can lead it to the X server.
+TEST(CommandLineTest, TheToolkitsOptionsReachTheToolkit) {
+  const VirtualDisplay display({1024, 768});
+  ChildProcess program(Launch{{TRAJECTOIRE_PROGRAM, "-platform", "xcb", "-display", display.name()},
+                              EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}),
+                              "/tmp"});
+  WaitWhileRunning(program, "the window on " + display.name(),
+                   [&] { return !display.VisibleWindowsOf(program.pid()).empty(); });
 }
 
 TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
