@@ -58,8 +58,8 @@ Touches&#xa0;:
         <translation>Afficher cette aide.</translation>
     </message>
     <message>
-        <source>Plays a whole throw off screen into an animated GIF &lt;file&gt;, and ends. Needs no display.</source>
-        <translation>Jouer tout le lancer hors écran dans un GIF animé &lt;fichier&gt;, puis quitter. Aucun affichage n&apos;est nécessaire.</translation>
+        <source>Plays a whole throw off screen into an animated GIF &lt;file&gt; (- for standard output), and ends. Needs no display.</source>
+        <translation>Jouer tout le lancer hors écran dans un GIF animé &lt;fichier&gt; (- pour la sortie standard), puis quitter. Aucun affichage n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>file</source>

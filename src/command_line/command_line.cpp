@@ -73,7 +73,9 @@ Command ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption exportOption(
       QStringLiteral("export-animation"),
       QCoreApplication::translate(
-          "CommandLine", "Plays a whole throw off screen into an animated GIF <file>, and ends. Needs no display."),
+          "CommandLine",
+          "Plays a whole throw off screen into an animated GIF <file> (- for standard output), and ends. "
+          "Needs no display."),
       //: The name of --export-animation's value, as <file> in its description.
       QCoreApplication::translate("CommandLine", "file"));
   const QCommandLineOption speedOption(
