@@ -182,7 +182,7 @@ TEST(SamplesOfRunTest, AreThoseTheRunLoopLeaves) {
     std::int16_t SpeedValue() const override { return speed; }
     void SetRunEnabled(bool) override {}
     void ShowClock(const std::string&) override {}
-    void DescribePicture(const std::string&) override {}
+    void DescribePicture(const PictureDescription&) override {}
     void ShowPicture() override {}
     bool DoEvents() override { return true; }
     std::int16_t speed = 0;

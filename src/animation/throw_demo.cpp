@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animation/clock_text.h"
 #include "animation/experiment.h"
 #include "animation/scene_description.h"
 #include "animation/throw_motion.h"
@@ -32,8 +33,8 @@ void ThrowDemo::Animate() {
     const ThrowStep step = motion.Current();
     if (step.isSample) {
       samples_.Append(step.xBall, step.yBall);
-      controls_.ShowClock(std::to_string(seconds) + " s");
-      controls_.DescribePicture(DescribeSample(seconds, step, samples_.numbers));
+      controls_.ShowClock(WholeSecondsOnClock(seconds));
+      controls_.DescribePicture(DescribeSample(seconds, step));
       ++seconds;
     }
     lastPose_ = {{step.xCart, experiment::yStart}, {step.xBall, step.yBall}};
@@ -43,8 +44,8 @@ void ThrowDemo::Animate() {
     motion.Advance();
     if (ThrowMotion::Landed(step)) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
-      controls_.ShowClock(samples_.numbers.FixedPoint(step.t, 1) + " s");
-      controls_.DescribePicture(DescribeLanding(step, samples_.lstX.ListCount(), samples_.numbers));
+      controls_.ShowClock(FlightTimeOnClock(step.t, samples_.numbers));
+      controls_.DescribePicture(DescribeLanding(step, samples_.lstX.ListCount()));
       return;
     }
     if (stopRequested_) return;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animation/experiment.h"
+#include "command_line/toolkit_options.h"
 
 namespace trajectoire {
 namespace {
@@ -13,7 +14,8 @@ constexpr int kSlowest = experiment::mostStepsPerSecond;
 constexpr int kFastest = experiment::fewestStepsPerSecond;
 constexpr int kDefaultSpeed = experiment::stepsPerSecondAtStart;
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the\n"
     "ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window\n"
     "shows the throw, the same throw made from the cart's start, and once a simulated second a mark\n"
@@ -28,9 +30,9 @@ const char* const kDescription =
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
-    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size";
+    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size");
 
-QString Usage() { return QStringLiteral("Try 'trajectoire --help'."); }
+QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
 Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
                    const QCommandLineOption& speedOption) {
@@ -39,15 +41,20 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
     bool isNumber = false;
     speed = parser.value(speedOption).toInt(&isNumber);
     if (!isNumber || speed < kFastest || speed > kSlowest) {
-      return command::Refuse{QStringLiteral("--speed takes a whole number from %1 to %2, not '%3'.")
-                                 .arg(kFastest)
-                                 .arg(kSlowest)
-                                 .arg(parser.value(speedOption))};
+      return command::Refuse{
+          QCoreApplication::translate("CommandLine", "--speed takes a whole number from %1 to %2, not '%3'.")
+              .arg(kFastest)
+              .arg(kSlowest)
+              .arg(parser.value(speedOption))};
     }
   }
-  if (!parser.isSet(exportOption)) return command::Refuse{QStringLiteral("--speed goes with --export-animation.")};
+  if (!parser.isSet(exportOption)) {
+    return command::Refuse{QCoreApplication::translate("CommandLine", "--speed goes with --export-animation.")};
+  }
   const QString file = parser.value(exportOption);
-  if (file.isEmpty()) return command::Refuse{QStringLiteral("--export-animation needs a file name.")};
+  if (file.isEmpty()) {
+    return command::Refuse{QCoreApplication::translate("CommandLine", "--export-animation needs a file name.")};
+  }
   return command::ExportAnimation{file, speed};
 }
 
@@ -55,30 +62,40 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
 
 Command ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  // As the toolkit reads its own options: "-platform" is one option, not eight letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QCoreApplication::translate("CommandLine", kDescription));
   // Not addHelpOption(): its --help-all names options of the toolkit this program does not take.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QCoreApplication::translate("CommandLine", "Displays this help."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption exportOption(
       QStringLiteral("export-animation"),
-      QStringLiteral("Plays a whole throw off screen into an animated GIF <file>, and ends. Needs no display."),
-      QStringLiteral("file"));
+      QCoreApplication::translate(
+          "CommandLine",
+          "Plays a whole throw off screen into an animated GIF <file> (- for standard output), and ends. "
+          "Needs no display."),
+      //: The name of --export-animation's value, as <file> in its description.
+      QCoreApplication::translate("CommandLine", "file"));
   const QCommandLineOption speedOption(
       QStringLiteral("speed"),
-      QStringLiteral("With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays "
-                     "in real time.")
+      QCoreApplication::translate("CommandLine",
+                                  "With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); "
+                                  "%3 plays in real time.")
           .arg(kFastest)
           .arg(kSlowest)
           .arg(kDefaultSpeed),
       QStringLiteral("N"), QString::number(kDefaultSpeed));
   parser.addOption(exportOption);
   parser.addOption(speedOption);
+  parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
   if (!parser.positionalArguments().isEmpty()) {
-    return command::Refuse{QStringLiteral("Unexpected argument '%1'. ").arg(parser.positionalArguments().first()) +
-                           Usage()};
+    return command::Refuse{QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                               .arg(parser.positionalArguments().first()) +
+                           ' ' + Usage()};
   }
   if (parser.isSet(help)) return command::PrintText{parser.helpText()};
   if (parser.isSet(version)) {

@@ -5,17 +5,15 @@
 namespace trajectoire {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ColumnHeadings", text); }
-
 QString Unit(Column column) {
   switch (column) {
     case Column::Time:
-      return Tr("s");
+      return QCoreApplication::translate("ColumnHeadings", "s");
     case Column::BallVx:
     case Column::BallVy:
-      return Tr("units/s");
+      return QCoreApplication::translate("ColumnHeadings", "units/s");
     default:
-      return Tr("units");
+      return QCoreApplication::translate("ColumnHeadings", "units");
   }
 }
 
@@ -24,28 +22,29 @@ QString Unit(Column column) {
 QString QuantityName(Column column) {
   switch (column) {
     case Column::Time:
-      return Tr("t");
+      return QCoreApplication::translate("ColumnHeadings", "t");
     case Column::BallX:
-      return Tr("ball x");
+      return QCoreApplication::translate("ColumnHeadings", "ball x");
     case Column::BallHeight:
-      return Tr("ball height");
+      return QCoreApplication::translate("ColumnHeadings", "ball height");
     case Column::CartX:
-      return Tr("cart x");
+      return QCoreApplication::translate("ColumnHeadings", "cart x");
     case Column::ReferenceX:
-      return Tr("reference ball x");
+      return QCoreApplication::translate("ColumnHeadings", "reference ball x");
     case Column::ReferenceHeight:
-      return Tr("reference ball height");
+      return QCoreApplication::translate("ColumnHeadings", "reference ball height");
     case Column::BallVx:
-      return Tr("ball vx");
+      return QCoreApplication::translate("ColumnHeadings", "ball vx");
     case Column::BallVy:
-      return Tr("ball vy");
+      return QCoreApplication::translate("ColumnHeadings", "ball vy");
   }
   return {};
 }
 
 QString ColumnHeading(Column column, ViewFrame view) {
-  const QString pattern =
-      view == ViewFrame::Cart && column != Column::Time ? Tr("%1 seen from the cart (%2)") : Tr("%1 (%2)");
+  const QString pattern = view == ViewFrame::Cart && column != Column::Time
+                              ? QCoreApplication::translate("ColumnHeadings", "%1 seen from the cart (%2)")
+                              : QCoreApplication::translate("ColumnHeadings", "%1 (%2)");
   return pattern.arg(QuantityName(column), Unit(column));
 }
 

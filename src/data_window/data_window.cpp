@@ -236,7 +236,7 @@ void DataWindow::SaveGraph() {
 void DataWindow::WriteCsv(const QString& fileName) {
   const QByteArray csv = QByteArray::fromStdString(CsvText(model_->rows(), model_->headings(), model_->numbers()));
   if (const auto reason = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), Bytes(csv))) {
-    ShowWriteError(tr("The samples"), fileName, *reason);
+    ShowWriteError(tr("The samples could not be saved to \"%1\"."), fileName, *reason);
   }
 }
 
@@ -247,16 +247,14 @@ void DataWindow::WriteGraph(const QString& fileName) {
   buffer.open(QIODevice::WriteOnly);
   graphs_->grab().toImage().save(&buffer, "PNG");
   if (const auto reason = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), Bytes(png))) {
-    ShowWriteError(tr("The graphs"), fileName, *reason);
+    ShowWriteError(tr("The graphs could not be saved to \"%1\"."), fileName, *reason);
   }
 }
 
-void DataWindow::ShowWriteError(const QString& what, const QString& fileName, const std::string& reason) {
+void DataWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
-  auto* box =
-      new QMessageBox(QMessageBox::Critical, windowTitle(),
-                      tr("%1 could not be saved to \"%2\".\n%3").arg(what, path, QString::fromStdString(reason)),
-                      QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -53,7 +53,8 @@ class DataWindow final : public QWidget {
   void DescribeGraphs(ViewFrame view);
   void SizeColumns();
   std::array<SampleGraph*, 3> Graphs() const { return {xGraph_, heightGraph_, velocityGraph_}; }
-  void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
+  // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why.
+  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
 
   double baseFontPoints_;
   ViewFrame view_ = ViewFrame::Ground;

@@ -8,20 +8,25 @@ namespace {
 // The longest line of a heading in the table, in characters, where it has spaces to break at.
 constexpr int kHeadingLineLength = 16;
 
-// A heading on a few short lines, the unit on one of its own, so that the
-// columns stay narrow: "reference ball\nheight\n(units)".
-QString WrappedHeading(const QString& heading) {
-  const auto unitAt = heading.lastIndexOf(QStringLiteral(" ("));
+// Words on lines of at most kHeadingLineLength characters, where spaces allow.
+QStringList Wrapped(const QString& text) {
   QStringList lines;
-  for (const QString& word : heading.left(unitAt).split(' ')) {
+  for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
     if (!lines.isEmpty() && lines.last().size() + 1 + word.size() <= kHeadingLineLength) {
       lines.last() += ' ' + word;
     } else {
       lines.append(word);
     }
   }
-  if (unitAt >= 0) lines.append(heading.mid(unitAt + 1));
-  return lines.join('\n');
+  return lines;
+}
+
+// A heading on a few short lines, the unit starting a line of its own, so
+// that the columns stay narrow: "reference ball\nheight\n(units)".
+QString WrappedHeading(const QString& heading) {
+  const auto unitAt = heading.lastIndexOf(QStringLiteral(" ("));
+  if (unitAt < 0) return Wrapped(heading).join('\n');
+  return (Wrapped(heading.left(unitAt)) + Wrapped(heading.mid(unitAt + 1))).join('\n');
 }
 
 }  // namespace
