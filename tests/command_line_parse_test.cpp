@@ -86,6 +86,27 @@ TEST(ParseCommandLineTest, TheToolkitsOptionsAreLeftToTheToolkit) {
   EXPECT_TRUE(helpText.contains("--export-animation"));
 }
 
+struct DataCase {
+  QStringList arguments;
+  const char* file;
+  int speed;
+};
+
+TEST(ParseCommandLineTest, TheDataExportTakesAFileAndASpeed) {
+  const DataCase cases[] = {
+      {{"--export-data", "throw.csv"}, "throw.csv", 100},
+      {{"--export-data=-", "--speed", "10"}, "-", 10},
+      {{"--speed=1000", "--export-data", "a b.csv"}, "a b.csv", 1000},
+  };
+  for (const DataCase& c : cases) {
+    const Command parsed = Parse(c.arguments);
+    const auto* exported = std::get_if<command::ExportData>(&parsed);
+    ASSERT_NE(exported, nullptr) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(exported->file, c.file);
+    EXPECT_EQ(exported->speed, c.speed);
+  }
+}
+
 struct MistakeCase {
   QStringList arguments;
   const char* saying;
@@ -100,8 +121,12 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       {{"--export-animation", "t.gif", "--speed", "9"}, "from 10 to 1000, not '9'"},
       {{"--export-animation", "t.gif", "--speed", "1001"}, "not '1001'"},
       {{"--export-animation", "t.gif", "--speed", "fast"}, "not 'fast'"},
-      {{"--speed", "50"}, "--speed goes with --export-animation"},
-      {{"--export-animation", ""}, "needs a file name"},
+      {{"--speed", "50"}, "--speed goes with --export-animation or --export-data"},
+      {{"--export-animation", ""}, "--export-animation needs a file name"},
+      {{"--export-data"}, "export-data"},
+      {{"--export-data", ""}, "--export-data needs a file name"},
+      {{"--export-data", "t.csv", "--speed", "0"}, "not '0'"},
+      {{"--export-data", "t.csv", "--export-animation", "t.gif"}, "one at a time"},
       // A word after one dash is one option, as the toolkit reads it, never a row of letters.
       {{"-foo"}, "Unknown option 'foo'."},
       {{"-export"}, "Unknown option 'export'."},

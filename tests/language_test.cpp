@@ -218,7 +218,8 @@ TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {
 
   const Command mistake = ParseCommandLine({"trajectoire", "--speed", "50"});
   ASSERT_TRUE(std::holds_alternative<command::Refuse>(mistake));
-  EXPECT_EQ(std::get<command::Refuse>(mistake).message, "--speed ne s'emploie qu'avec --export-animation.");
+  EXPECT_EQ(std::get<command::Refuse>(mistake).message,
+            "--speed ne s'emploie qu'avec --export-animation ou --export-data.");
 }
 
 bool OnlyLatinDigits(const QString& text) {

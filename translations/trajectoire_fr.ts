@@ -59,54 +59,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
-ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
-shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
-of where the ball was, with the connectors that build the parabola.
-
-Keys:
-  Tab, Shift+Tab      move between the buttons and the scroll bar
-  Return, Enter, Space  press the focused button
-  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,
-                      Home 10, End 1000 time steps per simulated second)
-  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
-  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
-  Ctrl+Q              QUIT
-  F11                 fit the window to the screen (for a projector); F11 or Escape back
-  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size</source>
-        <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
-Vue du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un mouvement horizontal
-uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point de départ du chariot
-et, à chaque seconde simulée, une marque à la position de la balle, avec les segments qui
-construisent la parabole.
-
-Touches&#xa0;:
-  Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
-  Entrée, Espace      appuyer sur le bouton qui a le focus
-  Droite, Haut / Gauche, Bas  sur la barre de défilement&#xa0;: mouvement plus lent / plus rapide
-                      (Page préc./suiv.&#xa0;: de 50&#xa0;; Origine&#xa0;: 10&#xa0;; Fin&#xa0;: 1000 pas de temps
-                      par seconde simulée)
-  Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
-  Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
-  Ctrl+Q              QUIT
-  F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
-  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine</translation>
-    </message>
-    <message>
         <source>Try &apos;trajectoire --help&apos;.</source>
         <translation>Essayez «&#xa0;trajectoire --help&#xa0;».</translation>
     </message>
     <message>
         <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos;.</source>
         <translation>--speed prend un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--speed goes with --export-animation.</source>
-        <translation>--speed ne s&apos;emploie qu&apos;avec --export-animation.</translation>
-    </message>
-    <message>
-        <source>--export-animation needs a file name.</source>
-        <translation>--export-animation demande un nom de fichier.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -120,10 +78,6 @@ Touches&#xa0;:
         <source>file</source>
         <extracomment>The name of --export-animation&apos;s value, as &lt;file&gt; in its description.</extracomment>
         <translation>fichier</translation>
-    </message>
-    <message>
-        <source>With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays in real time.</source>
-        <translation>Avec --export-animation&#xa0;: nombre de pas de temps par seconde simulée, de %1 (rapide) à %2 (lent)&#xa0;; %3 joue le lancer en temps réel.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -151,6 +105,69 @@ Touches&#xa0;:
         <source>trajectoire: standard output could not be written: %1
 </source>
         <translation>trajectoire&#xa0;: impossible d&apos;écrire sur la sortie standard&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
+ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
+shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
+of where the ball was, with the connectors that build the parabola.
+
+Keys:
+  Tab, Shift+Tab      move between the buttons and the scroll bar
+  Return, Enter, Space  press the focused button
+  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,
+                      Home 10, End 1000 time steps per simulated second)
+  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
+  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
+  T                   the samples as data: a table, graphs against time, the clipboard and CSV
+  Ctrl+Q              QUIT
+  F11                 fit the window to the screen (for a projector); F11 or Escape back
+  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size</source>
+        <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
+Vue du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un mouvement horizontal
+uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point de départ du chariot
+et, à chaque seconde simulée, une marque à la position de la balle, avec les segments qui
+construisent la parabole.
+
+Touches&#xa0;:
+  Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
+  Entrée, Espace      appuyer sur le bouton qui a le focus
+  Droite, Haut / Gauche, Bas  sur la barre de défilement&#xa0;: mouvement plus lent / plus rapide
+                      (Page préc./suiv.&#xa0;: de 50&#xa0;; Origine&#xa0;: 10&#xa0;; Fin&#xa0;: 1000 pas de temps
+                      par seconde simulée)
+  Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
+  Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
+  T                   les relevés en données&#xa0;: tableau, graphiques en fonction du temps,
+                      presse-papiers et CSV
+  Ctrl+Q              QUIT
+  F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
+  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>--export-animation and --export-data go one at a time.</source>
+        <translation>--export-animation et --export-data s&apos;emploient l&apos;une sans l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--speed goes with --export-animation or --export-data.</source>
+        <translation>--speed ne s&apos;emploie qu&apos;avec --export-animation ou --export-data.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Writes the samples of a whole throw to &lt;file&gt; as CSV (- for standard output), a line a simulated second: t, the balls&apos; x and height, the cart&apos;s x, the ball&apos;s velocity. Numbers as the locale writes them. Needs no display.</source>
+        <translation>Écrire les relevés de tout le lancer dans &lt;fichier&gt; au format CSV (- pour la sortie standard), une ligne par seconde simulée&#xa0;: t, x et hauteur des balles, x du chariot, vitesse de la balle. Nombres écrits selon la langue du système. Aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>With --export-animation or --export-data: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays in real time.</source>
+        <translation>Avec --export-animation ou --export-data&#xa0;: nombre de pas de temps par seconde simulée, de %1 (rapide) à %2 (lent)&#xa0;; %3 joue le lancer en temps réel.</translation>
+    </message>
+    <message>
+        <source>trajectoire: the samples could not be saved to %1: %2
+</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;enregistrer les relevés dans %1&#xa0;: %2
 </translation>
     </message>
 </context>

@@ -28,14 +28,16 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "                      Home 10, End 1000 time steps per simulated second)\n"
     "  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory\n"
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
+    "  T                   the samples as data: a table, graphs against time, the clipboard and CSV\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
     "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size");
 
 QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
-Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
-                   const QCommandLineOption& speedOption) {
+// The animation or the data of a run at a speed, whichever is asked for.
+Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& animationOption,
+                   const QCommandLineOption& dataOption, const QCommandLineOption& speedOption) {
   int speed = kDefaultSpeed;
   if (parser.isSet(speedOption)) {
     bool isNumber = false;
@@ -48,14 +50,24 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
               .arg(parser.value(speedOption))};
     }
   }
-  if (!parser.isSet(exportOption)) {
-    return command::Refuse{QCoreApplication::translate("CommandLine", "--speed goes with --export-animation.")};
+  const bool animation = parser.isSet(animationOption);
+  const bool data = parser.isSet(dataOption);
+  if (animation && data) {
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--export-animation and --export-data go one at a time.")};
   }
-  const QString file = parser.value(exportOption);
+  if (!animation && !data) {
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--speed goes with --export-animation or --export-data.")};
+  }
+  const QCommandLineOption& option = animation ? animationOption : dataOption;
+  const QString file = parser.value(option);
   if (file.isEmpty()) {
-    return command::Refuse{QCoreApplication::translate("CommandLine", "--export-animation needs a file name.")};
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--%1 needs a file name.").arg(option.names().constFirst())};
   }
-  return command::ExportAnimation{file, speed};
+  if (animation) return command::ExportAnimation{file, speed};
+  return command::ExportData{file, speed};
 }
 
 }  // namespace
@@ -78,16 +90,25 @@ Command ParseCommandLine(const QStringList& arguments) {
           "Needs no display."),
       //: The name of --export-animation's value, as <file> in its description.
       QCoreApplication::translate("CommandLine", "file"));
+  const QCommandLineOption dataOption(
+      QStringLiteral("export-data"),
+      QCoreApplication::translate(
+          "CommandLine",
+          "Writes the samples of a whole throw to <file> as CSV (- for standard output), a line a simulated second: "
+          "t, the balls' x and height, the cart's x, the ball's velocity. Numbers as the locale writes them. Needs "
+          "no display."),
+      QCoreApplication::translate("CommandLine", "file"));
   const QCommandLineOption speedOption(
       QStringLiteral("speed"),
       QCoreApplication::translate("CommandLine",
-                                  "With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); "
-                                  "%3 plays in real time.")
+                                  "With --export-animation or --export-data: time steps per simulated second, %1 "
+                                  "(fast) to %2 (slow); %3 plays in real time.")
           .arg(kFastest)
           .arg(kSlowest)
           .arg(kDefaultSpeed),
       QStringLiteral("N"), QString::number(kDefaultSpeed));
   parser.addOption(exportOption);
+  parser.addOption(dataOption);
   parser.addOption(speedOption);
   parser.addOptions(ToolkitOptions());
 
@@ -102,7 +123,9 @@ Command ParseCommandLine(const QStringList& arguments) {
     return command::PrintText{QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
                               '\n'};
   }
-  if (parser.isSet(exportOption) || parser.isSet(speedOption)) return ReadExport(parser, exportOption, speedOption);
+  if (parser.isSet(exportOption) || parser.isSet(dataOption) || parser.isSet(speedOption)) {
+    return ReadExport(parser, exportOption, dataOption, speedOption);
+  }
   return command::ShowWindow{};
 }
 

@@ -21,6 +21,7 @@
 #include "animation_export/animation_export.h"
 #include "data_window/data_window.h"
 #include "language/picture_wording.h"
+#include "language/user_numbers.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
@@ -69,7 +70,7 @@ QString SpeedDescription(int value) {
 MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
-      samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
+      samples_{{}, {}, UserNumberText()},
       demo_(*this, surface_, samples_),
       pacer_(stepSlot) {
   InstallAccessibleRoles();
