@@ -4,7 +4,7 @@
 // dialogs; the same run gives the same numbers as the command line.
 //
 // With TRAJECTOIRE_DATA_SCREENSHOT=file.png set, it also writes a screenshot
-// of the data window at the end of the run, the one shown in the README.
+// of the data window at the end of the run; the English one is in the README.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,20 @@ using testing::DelimitedLine;
 using testing::ReadDelimited;
 
 constexpr QSize kScreen{1920, 1080};
-// A French class: decimal commas, fields apart by ';' in the CSV.
-const Environment kInFrench{"LANG=fr_FR.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_NUMERIC=", "LC_MESSAGES="};
+
+// A class in English, with decimal points and fields apart by ',' in the CSV,
+// or in French, with decimal commas and fields apart by ';'.
+struct ClassCase {
+  const char* name;
+  const char* lang;
+  char fieldSeparator;
+};
+
+void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.name; }
+
+Environment InLanguage(const ClassCase& c) {
+  return {std::string("LANG=") + c.lang, "LANGUAGE=", "LC_ALL=", "LC_NUMERIC=", "LC_MESSAGES="};
+}
 // The curves' colours, as the graphs draw them.
 const Colour kCurves[] = {RGB(0x00, 0x72, 0xb2), RGB(0xd5, 0x5e, 0x00), RGB(0x56, 0xb4, 0xe9),
                           RGB(0xe6, 0x9f, 0x00), RGB(0x00, 0x9e, 0x73), RGB(0xcc, 0x79, 0xa7)};
@@ -46,7 +58,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::set<Colour> ColoursOf(const Picture& picture) { return {picture.pixels.begin(), picture.pixels.end()}; }
 
-class DataOnScreen : public ProgramOnScreen {
+class DataOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<ClassCase> {
  protected:
   // The window of the program that has come up beside those already known.
   WindowId NewWindow(const std::string& what, const std::vector<WindowId>& known) {
@@ -85,14 +97,14 @@ class DataOnScreen : public ProgramOnScreen {
   WindowId data = 0;
 };
 
-TEST_F(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
-  Start(kScreen, kInFrench);
+TEST_P(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
+  Start(kScreen, InLanguage(GetParam()));
   const CommandResult exported = RunCommand(
       {TRAJECTOIRE_PROGRAM, "--export-data", "-"},
       EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES"},
-                         kInFrench));
+                         InLanguage(GetParam())));
   ASSERT_EQ(exported.status, 0);
-  const std::vector<DelimitedLine> csv = ReadDelimited(exported.output, ';');
+  const std::vector<DelimitedLine> csv = ReadDelimited(exported.output, GetParam().fieldSeparator);
   ASSERT_EQ(csv.size(), 18u) << exported.output;
 
   display->Click(ScreenLayout(kScreen).CentreOf(layout::kRun));
@@ -142,6 +154,11 @@ TEST_F(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
   Press("ctrl+q");
   ExpectExitWithStatusZero();
 }
+
+INSTANTIATE_TEST_SUITE_P(Classes, DataOnScreen,
+                         ::testing::Values(ClassCase{"English", "C.UTF-8", ','},
+                                           ClassCase{"French", "fr_FR.UTF-8", ';'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trajectoire::e2e
