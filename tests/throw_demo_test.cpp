@@ -6,36 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_run_controls.h"
 #include "support/recording_surface.h"
 
 namespace trajectoire::testing {
 namespace {
-
-// Stands in for the window: counts the steps and lets a test act at the
-// start of a chosen step, where the window would deliver clicks.
-class FakeControls final : public RunControls {
- public:
-  std::int16_t SpeedValue() const override { return speed; }
-  void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
-  void ShowClock(const std::string& caption) override { clock.push_back(caption); }
-  void DescribePicture(const std::string& description) override { descriptions.push_back(description); }
-  void ShowPicture() override { ++pictures; }
-  bool DoEvents() override {
-    EXPECT_FALSE(runEnabled) << "RUN is enabled during a run";
-    if (atStep) atStep(steps);
-    ++steps;
-    return !ending;
-  }
-
-  std::int16_t speed = 100;
-  bool runEnabled = true;
-  bool ending = false;
-  std::vector<std::string> clock;
-  std::vector<std::string> descriptions;
-  int pictures = 0;
-  int steps = 0;
-  std::function<void(int step)> atStep;
-};
 
 class ThrowDemoTest : public ::testing::Test {
  protected:
@@ -71,8 +46,8 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_NE(controls.descriptions[9].find("falling"), std::string::npos) << "past the top at 8.3 s";
   EXPECT_EQ(controls.descriptions.back(),
             "16.7 s: the ball has landed back on the cart at x 717; 17 positions are marked, one a second.");
-  EXPECT_NEAR(demo.LastDrawn().pose.cart.x, 717.2, 0.05) << "the landing step's cart, drawn last";
-  EXPECT_NEAR(demo.LastDrawn().pose.ball.y, 53.9, 0.05);
+  EXPECT_NEAR(demo.LastDrawn().step.xCart, 717.2, 0.05) << "the landing step's cart, drawn last";
+  EXPECT_NEAR(demo.LastDrawn().step.yBall, 53.9, 0.05);
 }
 
 struct LandingCase {

@@ -11,6 +11,8 @@ namespace trajectoire {
 struct UserPoint {
   float x;
   float y;
+
+  friend bool operator==(const UserPoint&, const UserPoint&) = default;
 };
 
 enum class FillStyle { Solid = 0, Transparent = 1 };

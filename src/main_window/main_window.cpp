@@ -241,16 +241,16 @@ void MainWindow::PlaceFrame() {
 
 void MainWindow::RedrawPicture() {
   surface_.SetPixelScale(pictureBox_->CrispPixelScale());
-  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
-  DrawScene(surface_, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  const SceneMoment drawn = demo_.LastDrawn();
+  DrawScene(surface_, drawn.samples, drawn.Cart(), drawn.Ball());
   pictureBox_->ShowImage();
 }
 
 Picture MainWindow::PictureAtLaidOutSize() const {
   QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
   laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
-  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
-  DrawScene(laidOut, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  const SceneMoment drawn = demo_.LastDrawn();
+  DrawScene(laidOut, drawn.samples, drawn.Cart(), drawn.Ball());
   return laidOut.Image();
 }
 

@@ -22,6 +22,8 @@ class RecordingSurface final : public DrawingSurface {
     FillStyle fillStyle = FillStyle::Solid;
     DrawStyle drawStyle = DrawStyle::Solid;
     std::string text{};
+
+    friend bool operator==(const Call&, const Call&) = default;
   };
 
   void Scale(UserPoint, UserPoint) override {}
