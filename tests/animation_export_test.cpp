@@ -11,11 +11,13 @@
 #include "animation/animation_recorder.h"
 #include "animation/draw_scene.h"
 #include "animation/scene_area.h"
+#include "lesson/lesson_scene.h"
 #include "main_window/main_window.h"
 #include "picture_files/animated_gif.h"
 #include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
 #include "support/picture_difference.h"
+#include "support/run_so_far.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -168,6 +170,30 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ExportedAnimationTest,
                          ::testing::Values(RunCase{10, 168, 42, 167}, RunCase{100, 1669, 402, 1668},
                                            RunCase{1000, 16678, 4004, 16677}),
                          [](const auto& info) { return "At" + std::to_string(info.param.speed); });
+
+// A picture of a run as the lesson's tools draw it, at the laid-out size.
+Picture LessonPicture(const LessonTools& tools, const RunSoFar& run) {
+  QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
+  surface.Scale(kSceneUpperLeft, kSceneLowerRight);
+  LessonScene scene(tools);
+  scene.Draw(surface, run.Moment());
+  return surface.Image();
+}
+
+TEST(AnimatedGifOfARunTest, ShowsTheThrowAsTheLessonsToolsDrawIt) {
+  const LessonTools tools{ViewFrame::Cart, true, true, true};
+  const auto bytes = ExportAnimation(10, tools, kNeverCancel);
+  ASSERT_TRUE(bytes.has_value());
+  Picture first;
+  Picture last;
+  DecodeAnimatedGif(*bytes, [&](const Picture& picture) {
+    if (first.pixels.empty()) first = picture;
+    last = picture;
+  });
+  EXPECT_TRUE(SamePixels(LessonPicture(tools, RunUntil(10, 0)), first));
+  EXPECT_TRUE(SamePixels(LessonPicture(tools, RunUntil(10, kLanding)), last));
+  EXPECT_FALSE(SamePixels(LandedPicture(10), last)) << "the tools are on the picture";
+}
 
 TEST(AnimatedGifOfARunTest, CancellingStopsTheRunAndGivesNothing) {
   for (const int cancelAt : {0, 250, 1668}) {
