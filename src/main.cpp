@@ -1,29 +1,58 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
-#include "picture_files/atomic_file.h"
+#include "picture_files/output_file.h"
 
 namespace {
 
-void Say(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+// A standard stream the program was started without is held by a descriptor
+// that refuses writes: the next file opened would take its number, and the
+// program's output, meant for standard output, would go into it.
+void HoldClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDONLY);
+  }
 }
 
-// Plays the throw into an animated GIF and writes it, all or nothing. On a
-// terminal the progress shows on standard error, on one line.
+// Whether the text was written whole; errno says why not.
+bool Say(std::FILE* stream, const QString& text) {
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  return std::fflush(stream) == 0 && written;
+}
+
+void SayNotSaved(const std::string& name, const std::string& reason) {
+  const QString where =
+      name == trajectoire::kStandardOutput
+          ? QCoreApplication::translate("main", "standard output")
+          : QLatin1Char('"') + QFile::decodeName(trajectoire::FullPath(name).c_str()) + QLatin1Char('"');
+  Say(stderr, QCoreApplication::translate("main", "trajectoire: the animation could not be saved to %1: %2\n")
+                  .arg(where, QString::fromStdString(reason)));
+}
+
+// Plays the throw into an animated GIF and writes it, all or nothing, or to
+// standard output for "-"; a name that cannot be written is told before the
+// work starts. On a terminal the progress shows on standard error, on one line.
 int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) {
+  const std::string name = QFile::encodeName(request.file).toStdString();
+  if (const auto reason = trajectoire::CheckCanWrite(name)) {
+    SayNotSaved(name, *reason);
+    return 1;
+  }
   const bool onTerminal = isatty(STDERR_FILENO) == 1;
   int shownPercent = -1;
   const auto bytes = trajectoire::ExportAnimation(request.speed, [&](int done, int count) {
@@ -36,10 +65,8 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
     return true;
   });
   if (onTerminal) Say(stderr, QStringLiteral("\n"));
-  const std::string path = QFile::encodeName(request.file).toStdString();
-  if (const auto reason = trajectoire::WriteFileAtomically(path, *bytes)) {
-    Say(stderr, QStringLiteral("trajectoire: the animation could not be saved to \"%1\": %2\n")
-                    .arg(QFile::decodeName(trajectoire::FullPath(path).c_str()), QString::fromStdString(*reason)));
+  if (const auto reason = trajectoire::WriteOutput(name, *bytes)) {
+    SayNotSaved(name, *reason);
     return 1;
   }
   return 0;
@@ -51,8 +78,10 @@ std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
   const trajectoire::Command command = trajectoire::ParseCommandLine(QCoreApplication::arguments());
   if (const auto* print = std::get_if<trajectoire::command::PrintText>(&command)) {
-    Say(stdout, print->text);
-    return 0;
+    if (Say(stdout, print->text)) return 0;
+    Say(stderr, QCoreApplication::translate("main", "trajectoire: standard output could not be written: %1\n")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return 1;
   }
   if (const auto* refuse = std::get_if<trajectoire::command::Refuse>(&command)) {
     Say(stderr, QStringLiteral("trajectoire: ") + refuse->message + '\n');
@@ -73,6 +102,7 @@ std::unique_ptr<QApplication> ConnectToDisplay(int& argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  HoldClosedStandardStreams();
   QCoreApplication::setApplicationName(QStringLiteral("trajectoire"));
   QCoreApplication::setApplicationVersion(QStringLiteral(TRAJECTOIRE_VERSION));
   if (const auto status = RunWithoutDisplay(argc, argv)) return *status;

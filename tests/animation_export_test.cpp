@@ -10,6 +10,7 @@
 
 #include "animation/animation_recorder.h"
 #include "animation/draw_scene.h"
+#include "animation/frame_timing.h"
 #include "animation/scene_area.h"
 #include "lesson/lesson_scene.h"
 #include "main_window/main_window.h"
@@ -57,6 +58,8 @@ const RecordingProgress kNeverCancel = [](int, int) { return true; };
 // Figures worked out from the motion: the landing step of each speed, a
 // frame every 1/24 s of 10 ms steps until the landing step appears (step L
 // appears at L x 10 ms, after ceil(L x 0.24) frames), then the landed picture.
+// A frame taken less than 2 cs before the landing is left out: at 10 the one
+// at 166.7 cs (167 against 167), at 100 the one at 1666.7 (1667 against 1668).
 struct RunCase {
   int speed;
   int steps;
@@ -89,10 +92,11 @@ TEST_P(AnimationRecorderTest, TakesTwentyFourFramesASecondAndEndsOnTheLandedPict
   ASSERT_EQ(static_cast<int>(delays.size()), c.frames);
   EXPECT_EQ(delays.back(), 200) << "the landed picture is held 2 s";
   const int beforeLast = std::accumulate(delays.begin(), delays.end() - 1, 0);
-  EXPECT_NEAR(beforeLast, c.landingCentiseconds, 1);
+  EXPECT_EQ(beforeLast, c.landingCentiseconds) << "the landed picture shows when it does on screen";
   for (std::size_t i = 0; i + 2 < delays.size(); ++i) {
     ASSERT_TRUE(delays[i] == 4 || delays[i] == 5) << "frame " << i << " shows for " << delays[i] << " cs";
   }
+  EXPECT_GE(delays[delays.size() - 2], kShortestFrameCentiseconds) << "the frame before the landed picture";
   EXPECT_TRUE(SamePixels(FirstPictureOfARun(), first));
   EXPECT_EQ(AtUser(first, {12, 50}), colours::Yellow) << "the cart at its start";
   EXPECT_TRUE(SamePixels(LandedPicture(c.speed), last));
@@ -100,7 +104,7 @@ TEST_P(AnimationRecorderTest, TakesTwentyFourFramesASecondAndEndsOnTheLandedPict
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, AnimationRecorderTest,
-                         ::testing::Values(RunCase{10, 168, 42, 167}, RunCase{100, 1669, 402, 1668},
+                         ::testing::Values(RunCase{10, 168, 41, 167}, RunCase{100, 1669, 401, 1668},
                                            RunCase{1000, 16678, 4004, 16677}),
                          [](const auto& info) { return "At" + std::to_string(info.param.speed); });
 
@@ -161,13 +165,20 @@ TEST_P(ExportedAnimationTest, IsALoopingGifOfTheWholeRunAtItsPaceOnScreen) {
   // Each of the run's steps is shown for 10 ms on screen.
   EXPECT_NEAR(beforeLast, c.steps, c.steps * 0.02) << "centiseconds before the landed picture";
   EXPECT_GE(decoded.frames.back().delayCentiseconds, 200) << "the landed picture is held 2 s";
+  // Players show a frame of 0 or 1 cs for 10 cs: none may be that short, and
+  // leaving such a frame out keeps the animation's length.
+  for (std::size_t i = 0; i < decoded.frames.size(); ++i) {
+    EXPECT_GE(decoded.frames[i].delayCentiseconds, kShortestFrameCentiseconds) << "frame " << i;
+  }
+  EXPECT_EQ(beforeLast + decoded.frames.back().delayCentiseconds, c.landingCentiseconds + 200)
+      << "the landing's instant and the 2 s after it";
   EXPECT_TRUE(SamePixels(FirstPictureOfARun(), first));
   EXPECT_TRUE(SamePixels(LandedPicture(c.speed), last));
   if (c.speed == 100) EXPECT_LE(bytes->size(), 300u * 1024) << "bytes at 100 steps per simulated second";
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ExportedAnimationTest,
-                         ::testing::Values(RunCase{10, 168, 42, 167}, RunCase{100, 1669, 402, 1668},
+                         ::testing::Values(RunCase{10, 168, 41, 167}, RunCase{100, 1669, 401, 1668},
                                            RunCase{1000, 16678, 4004, 16677}),
                          [](const auto& info) { return "At" + std::to_string(info.param.speed); });
 

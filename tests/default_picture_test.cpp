@@ -71,7 +71,9 @@ TEST(DefaultAnimationTest, WithEveryToolOffIsTheOneWrittenBefore) {
   DecodeAnimatedGif(golden, [&](const Picture& frame) { expected.push_back(frame); });
   std::size_t frame = 0;
   DecodeAnimatedGif(*bytes, [&](const Picture& picture) {
-    if (frame < expected.size()) EXPECT_TRUE(SamePixels(expected[frame], picture)) << "frame " << frame;
+    if (frame < expected.size()) {
+      EXPECT_TRUE(SamePixels(expected[frame], picture)) << "frame " << frame;
+    }
     ++frame;
   });
   ADD_FAILURE() << "the animation differs from default_export_at_10.gif: " << bytes->size() << " bytes against "

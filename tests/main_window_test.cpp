@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -142,6 +145,30 @@ TEST_F(SaveTest, ShowsWhyItCannotWriteAndGoesOn) {
   EXPECT_TRUE(QDir(directory.filePath("Trajectoire.gif/keep")).exists());
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList());
   EXPECT_TRUE(form.isEnabled());
+}
+
+// Ctrl+E says at once that the file cannot be written, before any of the
+// export's work; here a file whose write permission was taken away.
+TEST_F(SaveTest, AnAnimationThatCannotBeWrittenIsToldBeforeTheWorkStarts) {
+  QFile earlier(directory.filePath("Trajectoire-animation.gif"));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("an earlier animation");
+  earlier.close();
+  ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+  QAction* exportAction = nullptr;
+  for (QAction* action : form.actions()) {
+    if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E)) exportAction = action;
+  }
+  ASSERT_NE(exportAction, nullptr) << "no action on Ctrl+E";
+  exportAction->trigger();
+
+  EXPECT_TRUE(form.findChildren<QProgressDialog*>().isEmpty()) << "the export's work started";
+  const QMessageBox* error = VisibleError();
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(error->text().contains("Permission denied")) << error->text().toStdString();
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "an earlier animation");
 }
 
 }  // namespace

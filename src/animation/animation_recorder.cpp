@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "animation/experiment.h"
 #include "animation/frame_timing.h"
@@ -34,7 +35,8 @@ class AnimationRecorder final : private RunControls {
     demo_.Run();
     if (cancelled_) return false;
     TakeFrame(shownStep_ * stepSlot_);
-    sink_(pending_->picture, kLandedPictureCentiseconds);
+    if (earlier_) HandOver(*earlier_, latest_->instant);
+    sink_(latest_->picture, kLandedPictureCentiseconds);
     return true;
   }
 
@@ -60,11 +62,23 @@ class AnimationRecorder final : private RunControls {
     return !cancelled_;
   }
 
-  // Each frame is handed over once the next is taken, which fixes its delay.
+  // A frame's delay is fixed once the next frame is taken. A frame that would
+  // show for less than players allow is dropped, and the one before it shows
+  // until the next instead: the delays keep their sum and no picture shows
+  // before its time. So a frame is handed over only once the one after it is
+  // known to stay. The run's first frame always stays.
   void TakeFrame(milliseconds instant) {
-    Picture picture = surface_.Image();
-    if (pending_) sink_(pending_->picture, DelayCentiseconds(pending_->instant, instant));
-    pending_ = TakenFrame{std::move(picture), instant};
+    TakenFrame taken{surface_.Image(), instant};
+    if (earlier_ && DelayCentiseconds(latest_->instant, instant) < kShortestFrameCentiseconds) {
+      latest_ = std::move(taken);
+      return;
+    }
+    if (earlier_) HandOver(*earlier_, latest_->instant);
+    earlier_ = std::exchange(latest_, std::move(taken));
+  }
+
+  void HandOver(const TakenFrame& frame, milliseconds next) {
+    sink_(frame.picture, DelayCentiseconds(frame.instant, next));
   }
 
   DrawingSurface& surface_;
@@ -77,7 +91,8 @@ class AnimationRecorder final : private RunControls {
   ThrowDemo demo_;
   int shownStep_ = -1;
   bool cancelled_ = false;
-  std::optional<TakenFrame> pending_;
+  std::optional<TakenFrame> earlier_;  // handed over once `latest_` is known to stay
+  std::optional<TakenFrame> latest_;
 };
 
 }  // namespace

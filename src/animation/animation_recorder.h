@@ -21,7 +21,9 @@ using RecordingProgress = std::function<bool(int stepsDone, int stepCount)>;
 // "RUN", as it would play on screen with the scroll bar at `stepsPerSecond`
 // and each step shown for `stepSlot`. Hands `sink` a frame 24 times a second of
 // that playback, from the run's first picture on, the picture on screen at
-// that instant, and last the landed picture, held for 2 s. Gives the surface
+// that instant, and last the landed picture, held for 2 s. A frame that would
+// show for less than kShortestFrameCentiseconds is left out, the one before it
+// showing that much longer. Gives the surface
 // the picture box's user coordinates first.
 // Returns false when cancelled: the frames handed over make no whole run.
 // Throws std::invalid_argument for a speed outside the scroll bar's range or

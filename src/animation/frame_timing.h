@@ -14,6 +14,10 @@ using FramePeriod = std::chrono::duration<long long, std::ratio<1, 24>>;
 // is before the next step appears; none when no frame falls in that time.
 std::optional<std::chrono::milliseconds> FrameInstantDuring(int step, std::chrono::milliseconds stepSlot);
 
+// The shortest delay a frame may have: browsers and most viewers show a frame
+// of 0 or 1 hundredth of a second for a tenth of a second instead.
+inline constexpr int kShortestFrameCentiseconds = 2;
+
 // How long a frame taken at `from` shows when the next one is taken at `to`,
 // in hundredths of a second. The instants are rounded, not the difference,
 // so the delays of successive frames add up to the time between the first

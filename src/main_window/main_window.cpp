@@ -26,6 +26,7 @@
 #include "main_window/layout.h"
 #include "main_window/zoom_steps.h"
 #include "picture_files/atomic_file.h"
+#include "picture_files/output_file.h"
 #include "picture_files/save_picture.h"
 #include "qt_surface/picture_box.h"
 
@@ -274,9 +275,14 @@ void MainWindow::Save() {
 }
 
 // The whole throw at the scroll bar's speed, written beside "SAVE"'s picture.
-// The progress shows in a window of its own, which can cancel it.
+// The progress shows in a window of its own, which can cancel it. A place that
+// cannot be written is told before the work, and the write checks it again.
 void MainWindow::ExportAnimation() {
   if (exporter_->Busy()) return;
+  if (const auto reason = CheckCanWrite(kAnimationFileName)) {
+    ShowWriteError(QStringLiteral("The animation"), QLatin1String(kAnimationFileName), *reason);
+    return;
+  }
   exportProgress_ =
       new QProgressDialog(QStringLiteral("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
                           QStringLiteral("Cancel"), 0, 0, this);

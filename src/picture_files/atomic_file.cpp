@@ -1,21 +1,38 @@
 #include "picture_files/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace trajectoire {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = FileDestination::Kind;
+using Bytes = std::span<const std::uint8_t>;
 
 class RealFileCalls final : public FileCalls {
  public:
   int CreateTemporary(std::string& pathTemplate) override { return mkstemp(pathTemplate.data()); }
+  // Non-blocking only while opening, so that the writes still wait for a slow reader.
+  int OpenExisting(const std::string& path) override {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0 || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0) {
+      return descriptor;
+    }
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return -1;
+  }
   long Write(int descriptor, const std::uint8_t* bytes, std::size_t count) override {
     return ::write(descriptor, bytes, count);
   }
@@ -24,43 +41,98 @@ class RealFileCalls final : public FileCalls {
   int Rename(const std::string& from, const std::string& to) override { return rename(from.c_str(), to.c_str()); }
 };
 
-// A file created by mkstemp is private to its owner; the finished file gets
-// the mode an ordinary new file would, or the one of the file it replaces.
-mode_t ModeFor(const std::string& path) {
-  struct stat existing {};
-  if (stat(path.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-bool DirectoryIsGone(const fs::path& directory) {
-  std::error_code error;
-  const fs::path absolute = fs::absolute(directory, error);
-  return error || !fs::is_directory(absolute, error);
-}
-
-// The system's reason for the last failure, worded for the case a person
-// cannot guess from it.
-std::string Reason(int error, const fs::path& directory) {
-  if (error == ENOENT && DirectoryIsGone(directory)) {
-    return directory.empty() ? "The current directory no longer exists."
-                             : "The directory " + FullPath(directory.string()) + " does not exist.";
+// SIGPIPE held back while writing, so that a pipe whose reader has gone fails
+// the write with EPIPE; the signal that write raised is then taken away.
+class PipeSignalHeldBack {
+ public:
+  PipeSignalHeldBack() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
   }
-  return std::strerror(error);
-}
-
-bool WriteAll(FileCalls& calls, int descriptor, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const long written = calls.Write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
+  ~PipeSignalHeldBack() {
+    if (raised_) {
+      const timespec now{};
+      sigtimedwait(&pipe_, nullptr, &now);
     }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
   }
-  return true;
+  PipeSignalHeldBack(const PipeSignalHeldBack&) = delete;
+  PipeSignalHeldBack& operator=(const PipeSignalHeldBack&) = delete;
+  void Raised() { raised_ = true; }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t before_{};
+  bool raised_ = false;
+};
+
+// ".name.XXXXXX", hidden beside the target, where a rename is atomic. A long
+// name is cut so that the temporary's fits wherever the target's does, never
+// inside a UTF-8 character.
+std::string TemporaryName(const std::string& name, const fs::path& directory) {
+  static constexpr std::string_view kUnique = ".XXXXXX";
+  long longest = pathconf(directory.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const long room = std::max(0L, longest - 1 - static_cast<long>(kUnique.size()));
+  std::size_t kept = std::min(name.size(), static_cast<std::size_t>(room));
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  std::string hidden(1, '.');
+  hidden.append(name, 0, kept).append(kUnique);
+  return hidden;
+}
+
+// A file made by mkstemp is private to its owner. The finished file gets the
+// owner, group and mode of the file it replaces, as far as the process may
+// set them (only root gives a file away), or the mode of an ordinary new file.
+bool TakeOverOwnerAndMode(int descriptor, const FileDestination& destination) {
+  if (destination.kind == Kind::New) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return fchmod(descriptor, 0666 & ~mask) == 0;
+  }
+  const struct stat& earlier = destination.existing;
+  if (fchown(descriptor, earlier.st_uid, earlier.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = fchown(descriptor, static_cast<uid_t>(-1), earlier.st_gid);
+  }
+  // After fchown, which clears the set-user-ID bits.
+  return fchmod(descriptor, earlier.st_mode & 07777) == 0;
+}
+
+std::optional<std::string> ReplaceWhole(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
+  const fs::path target(destination.path);
+  const fs::path directory = target.parent_path();
+  std::string temporary = (directory / TemporaryName(target.filename().string(), directory)).string();
+  const int descriptor = calls.CreateTemporary(temporary);
+  if (descriptor < 0) return Reason(errno, directory);
+
+  const auto abandon = [&](const std::string& reason) {
+    unlink(temporary.c_str());
+    return reason;
+  };
+  auto reason = WriteToDescriptor(descriptor, bytes, calls);
+  if (!reason && (!TakeOverOwnerAndMode(descriptor, destination) || calls.Flush(descriptor) != 0)) {
+    reason = std::strerror(errno);
+  }
+  if (reason) {
+    calls.Close(descriptor);
+    return abandon(*reason);
+  }
+  if (calls.Close(descriptor) != 0) return abandon(Reason(errno, directory));
+  if (calls.Rename(temporary, destination.path) != 0) return abandon(Reason(errno, directory));
+  return std::nullopt;
+}
+
+// There is no all-or-nothing form for a device or a pipe: a failure says why.
+std::optional<std::string> WriteInto(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
+  const int descriptor = calls.OpenExisting(destination.path);
+  if (descriptor < 0) {
+    if (errno == ENXIO && S_ISFIFO(destination.existing.st_mode)) return "No program is reading from the pipe.";
+    return std::strerror(errno);
+  }
+  auto reason = WriteToDescriptor(descriptor, bytes, calls);
+  if (calls.Close(descriptor) != 0 && !reason) reason = std::strerror(errno);
+  return reason;
 }
 
 }  // namespace
@@ -70,36 +142,26 @@ FileCalls& SystemFileCalls() {
   return calls;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                               FileCalls& calls) {
-  const fs::path target(path);
-  const fs::path directory = target.parent_path();
-  // Hidden, beside the target: a rename within one file system is atomic.
-  fs::path hidden(".");
-  hidden += target.filename();
-  hidden += ".XXXXXX";
-  std::string temporary = (directory / hidden).string();
-  const int descriptor = calls.CreateTemporary(temporary);
-  if (descriptor < 0) return Reason(errno, directory);
-
-  const auto abandon = [&](int error) {
-    unlink(temporary.c_str());
-    return Reason(error, directory);
-  };
-  if (!WriteAll(calls, descriptor, bytes) || fchmod(descriptor, ModeFor(path)) != 0 || calls.Flush(descriptor) != 0) {
-    const int error = errno;
-    calls.Close(descriptor);
-    return abandon(error);
-  }
-  if (calls.Close(descriptor) != 0) return abandon(errno);
-  if (calls.Rename(temporary, path) != 0) return abandon(errno);
-  return std::nullopt;
+std::optional<std::string> WriteFileAtomically(const std::string& path, Bytes bytes, FileCalls& calls) {
+  const FileDestination destination = Locate(path);
+  if (destination.error != 0) return Reason(destination.error, fs::path(path).parent_path());
+  if (destination.kind == Kind::Special) return WriteInto(destination, bytes, calls);
+  return ReplaceWhole(destination, bytes, calls);
 }
 
-std::string FullPath(const std::string& path) {
-  std::error_code error;
-  const fs::path absolute = fs::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+std::optional<std::string> WriteToDescriptor(int descriptor, Bytes bytes, FileCalls& calls) {
+  PipeSignalHeldBack pipeSignal;
+  while (!bytes.empty()) {
+    const long written = calls.Write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) return std::strerror(ENOSPC);
+    if (written < 0) {
+      if (errno == EPIPE) pipeSignal.Raised();
+      return std::strerror(errno);
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return std::nullopt;
 }
 
 }  // namespace trajectoire

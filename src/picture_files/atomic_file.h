@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "picture_files/file_destination.h"
+
 namespace trajectoire {
 
 // The system calls a write goes through, so that a test can make any one of
@@ -16,6 +18,9 @@ class FileCalls {
   virtual ~FileCalls() = default;
   // Creates a new file from a template ending in XXXXXX, as mkstemp does.
   virtual int CreateTemporary(std::string& pathTemplate) = 0;
+  // Opens a device, pipe or socket for writing. A pipe that no program reads
+  // fails at once with ENXIO instead of waiting for a reader.
+  virtual int OpenExisting(const std::string& path) = 0;
   virtual long Write(int descriptor, const std::uint8_t* bytes, std::size_t count) = 0;
   virtual int Flush(int descriptor) = 0;
   virtual int Close(int descriptor) = 0;
@@ -28,13 +33,17 @@ FileCalls& SystemFileCalls();
 // Writes `bytes` to the file at `path`, all or nothing: they go to a new file
 // beside it, which is flushed to the disk and then renamed over `path`. On any
 // failure the new file is removed and an earlier file at `path` stays as it
-// was. Returns why it failed, as the system says it ("No space left on
-// device"), or nothing on success.
+// was. A symbolic link stays a link: the file it points to is replaced, with
+// its owner, group and mode where the process may set them. A device, pipe or
+// socket is written into, the one thing done without the new file. What
+// `Locate` refuses is left alone. Returns why it failed, as the system says
+// it ("No space left on device"), or nothing on success.
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                                FileCalls& calls = SystemFileCalls());
 
-// The path as a person can find it: absolute where the working directory
-// still exists, as given otherwise.
-std::string FullPath(const std::string& path);
+// Writes all of `bytes` to an open descriptor, checking every write. A pipe
+// whose reader has gone fails with "Broken pipe" instead of ending the program.
+std::optional<std::string> WriteToDescriptor(int descriptor, std::span<const std::uint8_t> bytes,
+                                             FileCalls& calls = SystemFileCalls());
 
 }  // namespace trajectoire

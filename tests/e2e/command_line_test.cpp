@@ -2,9 +2,12 @@
 // happens from a remote shell or a service: what needs no window works, and
 // what does says so in one line and ends with status 1, never with an abort.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,8 +19,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/child_process.h"
+#include "support/fifo_reader.h"
 
 namespace trajectoire::e2e {
 namespace {
@@ -49,16 +54,27 @@ class Capture {
   int descriptor_;
 };
 
-// Runs the program with `arguments`, without any display unless `display` names one.
-Outcome RunProgram(const std::vector<std::string>& arguments, const Environment& display = {}) {
+// How the program is started, beside its arguments.
+struct Start {
+  Environment display{};              // what DISPLAY is, if anything
+  std::vector<std::string> runner{};  // a command that runs it, such as setpriv
+  int out = -1;                       // its standard output; -1: one captured
+  int errors = -1;                    // its standard error; -1: one captured
+};
+
+// Runs the program with `arguments`, without any display unless `start` names one.
+Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start = {}) {
   Capture out;
   Capture errors;
-  std::vector<std::string> argv{TRAJECTOIRE_PROGRAM};
+  std::vector<std::string> argv = start.runner;
+  if (!argv.empty()) argv[0] = FoundOnPath(argv[0]);
+  argv.push_back(TRAJECTOIRE_PROGRAM);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, display),
-                                "/tmp", out.descriptor(), errors.descriptor()});
+    ChildProcess program(
+        Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, start.display), "/tmp",
+               start.out >= 0 ? start.out : out.descriptor(), start.errors >= 0 ? start.errors : errors.descriptor()});
     status = program.WaitForExit(10s);
   }
   if (!status) throw std::runtime_error("still running after 10 s");
@@ -66,6 +82,39 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Environment&
 }
 
 long Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A terminal for the program's standard error, where it shows its progress.
+class Terminal {
+ public:
+  Terminal() : main_(posix_openpt(O_RDWR | O_NOCTTY)) {
+    if (main_ < 0 || grantpt(main_) != 0 || unlockpt(main_) != 0) throw std::runtime_error("no terminal");
+    side_ = open(ptsname(main_), O_RDWR | O_NOCTTY);
+    if (side_ < 0) throw std::runtime_error("no terminal");
+  }
+  ~Terminal() {
+    if (side_ >= 0) close(side_);
+    close(main_);
+  }
+  int descriptor() const { return side_; }
+  // What the program wrote, once it has ended.
+  std::string Text() {
+    close(side_);
+    side_ = -1;
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(main_, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    return text;
+  }
+
+ private:
+  int main_;
+  int side_ = -1;
+};
 
 struct NoDisplayCase {
   const char* name;
@@ -75,7 +124,7 @@ struct NoDisplayCase {
 class WithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(WithoutDisplayTest, TheWindowSaysSoInOneLineAndExitsWithStatusOne) {
-  const Outcome outcome = RunProgram({}, GetParam().display);
+  const Outcome outcome = RunProgram({}, {.display = GetParam().display});
   EXPECT_EQ(outcome.status, 1) << "134 is an abort; it said: " << outcome.errors;
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
   EXPECT_NE(outcome.errors.find("display"), std::string::npos) << outcome.errors;
@@ -122,6 +171,12 @@ class ExportTest : public ::testing::Test {
     std::filesystem::remove_all(directory);
   }
 
+  // A small file system of its own on the test's directory, which only root may mount.
+  bool MountSmallDisk() {
+    mounted = mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=1m") == 0;
+    return mounted;
+  }
+
   std::filesystem::path directory;
   bool mounted = false;
 };
@@ -158,10 +213,7 @@ TEST_F(ExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(Lines(nowhere.errors), 1) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find("does not exist"), std::string::npos) << nowhere.errors;
 
-  if (mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=1m") != 0) {
-    GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
-  }
-  mounted = true;
+  if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
   const std::filesystem::path earlier = directory / "throw.gif";
   std::ofstream(earlier) << "an earlier animation";
   ASSERT_EQ(mount(nullptr, directory.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
@@ -171,6 +223,167 @@ TEST_F(ExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_NE(outcome.errors.find("Read-only file system"), std::string::npos) << outcome.errors;
   std::ifstream in(earlier);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier animation");
+}
+
+// Through a link, into a FIFO that a program reads, to standard output and
+// under a name as long as the system takes: the very bytes a plain file gets.
+TEST_F(ExportTest, ALinkAFifoStandardOutputAndALongNameGetTheSameAnimation) {
+  namespace fs = std::filesystem;
+  const auto exportTo = [](const fs::path& file) {
+    return RunProgram({"--export-animation", file.string(), "--speed", "10"});
+  };
+  const fs::path plain = directory / "plain.gif";
+  ASSERT_EQ(exportTo(plain).status, 0);
+  const std::string expected = Contents(plain);
+  ASSERT_EQ(expected.substr(0, 6), "GIF89a");
+
+  fs::create_directory(directory / "elsewhere");
+  std::ofstream(directory / "elsewhere" / "real.gif") << "an earlier animation";
+  fs::create_symlink("elsewhere/real.gif", directory / "link.gif");
+  const Outcome linked = exportTo(directory / "link.gif");
+  EXPECT_EQ(linked.status, 0) << linked.errors;
+  EXPECT_TRUE(fs::is_symlink(directory / "link.gif")) << "the link was replaced by a file";
+  EXPECT_TRUE(Contents(directory / "elsewhere" / "real.gif") == expected) << "the file linked to";
+
+  const fs::path fifo = directory / "pipe.gif";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
+  testing::FifoReader reader(fifo);
+  const Outcome piped = exportTo(fifo);
+  EXPECT_EQ(piped.status, 0) << piped.errors;
+  const std::vector<std::uint8_t> received = reader.Received();
+  EXPECT_TRUE(std::string(received.begin(), received.end()) == expected) << received.size() << " bytes read";
+  EXPECT_TRUE(fs::is_fifo(fifo)) << "the FIFO was replaced";
+
+  const std::string longName(255, 'n');
+  const Outcome named = exportTo(directory / longName);
+  EXPECT_EQ(named.status, 0) << named.errors;
+  EXPECT_TRUE(Contents(directory / longName) == expected) << "a name of 255 bytes";
+
+  const CommandResult toOutput = RunCommand({TRAJECTOIRE_PROGRAM, "--export-animation", "-", "--speed", "10"},
+                                            EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}));
+  EXPECT_EQ(toOutput.status, 0);
+  EXPECT_TRUE(toOutput.output == expected) << toOutput.output.size() << " bytes on standard output";
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"elsewhere", "link.gif", longName, "pipe.gif", "plain.gif"}))
+      << "a stray file";
+}
+
+// On a terminal the export shows its progress: what cannot be written is
+// said before any, even at the slowest speed, whose export takes longest.
+struct RefusedBeforeTheWorkCase {
+  const char* name;
+  const char* file;  // in the test's directory
+  const char* reason;
+};
+
+void PrintTo(const RefusedBeforeTheWorkCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedBeforeTheWorkTest : public ExportTest, public ::testing::WithParamInterface<RefusedBeforeTheWorkCase> {};
+
+TEST_P(RefusedBeforeTheWorkTest, IsSaidBeforeAnyProgress) {
+  const std::filesystem::path locked = directory / "locked.gif";
+  std::ofstream(locked) << "an earlier animation";
+  std::filesystem::permissions(locked, std::filesystem::perms(0444));
+  Terminal terminal;
+  const Outcome outcome = RunProgram({"--export-animation", (directory / GetParam().file).string(), "--speed", "1000"},
+                                     {.errors = terminal.descriptor()});
+  const std::string errors = terminal.Text();
+  EXPECT_EQ(outcome.status, 1) << errors;
+  EXPECT_EQ(errors.find('%'), std::string::npos) << "the export's work started: " << errors;
+  EXPECT_EQ(Lines(errors), 1) << errors;
+  EXPECT_NE(errors.find(GetParam().reason), std::string::npos) << errors;
+  EXPECT_EQ(Contents(locked), "an earlier animation");
+}
+
+// Refused to root as well: every write permission was taken away on purpose.
+INSTANTIATE_TEST_SUITE_P(
+    Names, RefusedBeforeTheWorkTest,
+    ::testing::Values(RefusedBeforeTheWorkCase{"AMissingFolder", "gone/throw.gif", "does not exist"},
+                      RefusedBeforeTheWorkCase{"AFileWithoutWritePermission", "locked.gif", "Permission denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// As a user who is not root, here nobody: its own file without write
+// permission, and another user's file in a folder everyone may write, which
+// a rename would otherwise replace.
+TEST_F(ExportTest, AFileItsUserMayNotWriteIsRefusedAndKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give files to the user nobody";
+  const std::vector<std::string> asNobody{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  if (RunProgram({"--version"}, {.runner = asNobody}).status != 0)
+    GTEST_SKIP() << "nobody may not run the program here";
+  std::filesystem::permissions(directory, std::filesystem::perms(0777));
+  const struct {
+    const char* name;
+    uid_t owner;
+    std::filesystem::perms mode;
+  } files[] = {{"own-locked.gif", 65534, std::filesystem::perms(0444)}, {"roots.gif", 0, std::filesystem::perms(0644)}};
+  for (const auto& file : files) {
+    const std::filesystem::path path = directory / file.name;
+    std::ofstream(path) << "an earlier animation";
+    ASSERT_EQ(chown(path.c_str(), file.owner, file.owner), 0);
+    std::filesystem::permissions(path, file.mode);
+    const Outcome outcome = RunProgram({"--export-animation", path.string(), "--speed", "10"}, {.runner = asNobody});
+    EXPECT_EQ(outcome.status, 1) << file.name;
+    EXPECT_NE(outcome.errors.find("Permission denied"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(Contents(path), "an earlier animation") << file.name;
+  }
+}
+
+// Devices made on a small file system of the test's own, as /dev/null and
+// /dev/full are: written into, and still devices after.
+TEST_F(ExportTest, ADeviceIsWrittenIntoAndStaysADevice) {
+  if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
+  const struct {
+    const char* name;
+    unsigned minor;
+    int status;
+    const char* errors;
+  } devices[] = {{"null", 3, 0, ""}, {"full", 7, 1, "No space left on device"}};
+  for (const auto& device : devices) {
+    const std::filesystem::path node = directory / device.name;
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, device.minor)), 0) << std::strerror(errno);
+    const Outcome outcome = RunProgram({"--export-animation", node.string(), "--speed", "10"});
+    EXPECT_EQ(outcome.status, device.status) << device.name << ": " << outcome.errors;
+    EXPECT_NE(outcome.errors.find(device.errors), std::string::npos) << outcome.errors;
+    EXPECT_LE(Lines(outcome.errors), 1) << outcome.errors;
+    EXPECT_TRUE(std::filesystem::is_character_file(node)) << device.name << " was replaced";
+  }
+}
+
+// --help and --version to a standard output that takes nothing: opened for
+// reading only, closed, or a full device (made on a small file system of the
+// test's own, which only root may mount).
+TEST_F(ExportTest, HelpAndVersionToAStandardOutputThatTakesNothingAreStatusOne) {
+  const int readOnly = open(TRAJECTOIRE_PROGRAM, O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(readOnly, 0);
+  const std::vector<std::string> closingOutput{"sh", "-c", "exec \"$0\" \"$@\" >&-"};
+  struct Output {
+    const char* name;
+    Start start;
+    const char* reason;
+  };
+  std::vector<Output> outputs{{"opened for reading", {.out = readOnly}, "Bad file descriptor"},
+                              {"closed", {.runner = closingOutput}, "Bad file descriptor"}};
+  int full = -1;
+  if (MountSmallDisk()) {
+    const std::filesystem::path node = directory / "full";
+    ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0) << std::strerror(errno);
+    full = open(node.c_str(), O_WRONLY | O_CLOEXEC);
+    outputs.push_back({"full", {.out = full}, "No space left on device"});
+  }
+  for (const Output& output : outputs) {
+    for (const char* option : {"--help", "--version"}) {
+      const Outcome outcome = RunProgram({option}, output.start);
+      EXPECT_EQ(outcome.status, 1) << option << " to an output " << output.name;
+      EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
+      EXPECT_NE(outcome.errors.find(output.reason), std::string::npos) << outcome.errors;
+    }
+  }
+  close(readOnly);
+  if (full >= 0) close(full);
+  if (!mounted) GTEST_SKIP() << "tried without a full device: cannot mount a small file system here";
 }
 
 }  // namespace
