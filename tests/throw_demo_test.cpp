@@ -124,13 +124,20 @@ TEST_F(ThrowDemoTest, ANewRunStartsWithEmptyLists) {
   Run();
   int firstPictureSamples = -1;
   int drawnBeforeTheFirstStep = -1;
+  int speedBeforeTheFirstStep = -1;
+  controls.speed = 10;
   controls.atStep = [&](int step) {
-    if (step == 0) drawnBeforeTheFirstStep = demo.LastDrawn().samples.lstX.ListCount();
+    if (step == 0) {
+      drawnBeforeTheFirstStep = demo.LastDrawn().samples.lstX.ListCount();
+      speedBeforeTheFirstStep = demo.LastDrawn().stepsPerSecond;
+    }
     if (step == 1) firstPictureSamples = samples.lstX.ListCount();
   };
   Run();
   EXPECT_EQ(firstPictureSamples, 1);
   EXPECT_EQ(drawnBeforeTheFirstStep, 17) << "until the new run draws, the last picture is the old run's";
+  EXPECT_EQ(speedBeforeTheFirstStep, 100) << "and it was drawn at the old run's speed";
+  EXPECT_EQ(demo.LastDrawn().stepsPerSecond, 10);
   EXPECT_EQ(samples.lstX.ListCount(), 17);
 }
 

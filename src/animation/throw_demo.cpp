@@ -47,7 +47,7 @@ void ThrowDemo::StepOnce() {
 }
 
 void ThrowDemo::StepOneSecond() {
-  if (paused_) stepsToTake_ += lastStepsPerSecond_;
+  if (paused_) stepsToTake_ += runStepsPerSecond_;
 }
 
 void ThrowDemo::TellAgain() { Tell(told_); }
@@ -55,13 +55,14 @@ void ThrowDemo::TellAgain() { Tell(told_); }
 // Clicks are delivered only at the start of a step, so a "STOP" lets its
 // step finish and "SAVE" always finds a whole picture.
 void ThrowDemo::Animate() {
-  lastStepsPerSecond_ = controls_.SpeedValue();
+  runStepsPerSecond_ = controls_.SpeedValue();
   int seconds = 0;
-  ThrowMotion motion(lastStepsPerSecond_);
+  ThrowMotion motion(runStepsPerSecond_);
   for (;;) {
     if (!AwaitStep()) return;
     const ThrowStep step = motion.Current();
     lastStep_ = step;
+    lastStepsPerSecond_ = runStepsPerSecond_;
     drawnThisRun_ = true;
     if (step.isSample) {
       samples_.Append(step.xBall, step.yBall);

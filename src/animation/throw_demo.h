@@ -67,8 +67,10 @@ class ThrowDemo {
   bool running_ = false;
   bool paused_ = false;
   int stepsToTake_ = 0;  // while paused
+  std::int16_t runStepsPerSecond_ = experiment::stepsPerSecondAtStart;
   SampleLists samplesOfLastRun_;
   bool drawnThisRun_ = false;
+  // The step drawn last, and its run's time steps per simulated second.
   ThrowStep lastStep_ = kStartStep;
   std::int16_t lastStepsPerSecond_ = experiment::stepsPerSecondAtStart;
   Sample lastSample_{0, kStartStep};
