@@ -3,6 +3,7 @@
 // legend included, so that a GIF keeps every pixel exactly.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -49,7 +50,8 @@ TEST_P(LessonPictureTest, IsMadeOfNineExactColoursAtAnyScaleAndSavesAsItIs) {
     for (const Colour arrow : {colours::DarkOrange, colours::BluishGreen, colours::Purple}) {
       EXPECT_TRUE(found.contains(arrow)) << Hex(arrow) << " is missing";
     }
-    const std::string path = ::testing::TempDir() + "lesson_picture.gif";
+    // ctest runs each scale in a process of its own, side by side.
+    const std::string path = ::testing::TempDir() + "lesson_picture_" + std::to_string(getpid()) + ".gif";
     const std::vector<std::uint8_t> bytes = EncodeGif(picture);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     EXPECT_TRUE(SamePixels(picture, DecodeGif(path)));

@@ -15,9 +15,9 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "animation/draw_scene.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "lesson_controls/lesson_controls.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
 #include "main_window/command_button.h"
@@ -62,11 +62,12 @@ QString SpeedDescription(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
+MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
-      demo_(*this, surface_, samples_),
+      scene_(tools),
+      demo_(*this, surface_, samples_, scene_),
       pacer_(stepSlot) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
@@ -118,6 +119,7 @@ void MainWindow::CreateControls() {
 
   focusMark_ = new FocusMark(frame_);
   exporter_ = new AnimationExporter(this);
+  lessonControls_ = new LessonControls(scene_, demo_, this);
 }
 
 void MainWindow::ConnectControls() {
@@ -136,6 +138,11 @@ void MainWindow::ConnectControls() {
   connect(exporter_, &AnimationExporter::Finished, this, &MainWindow::WriteAnimation);
   connect(speedBar_, &QScrollBar::valueChanged, this,
           [this](int value) { speedBar_->setAccessibleDescription(SpeedDescription(value)); });
+  // Before, during or after a run, held or not: the picture shows the tools at once.
+  connect(lessonControls_, &LessonControls::ToolsChanged, this, [this] {
+    RedrawPicture();
+    demo_.TellAgain();
+  });
 }
 
 // The keys work during a run too: the run delivers them at every step, as it
@@ -154,6 +161,7 @@ void MainWindow::CreateActions() {
   pictureBox_->addAction(act(QStringLiteral("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
   pictureBox_->addAction(act(QStringLiteral("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
   act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
@@ -167,8 +175,7 @@ void MainWindow::DescribeForScreenReaders() {
   setAccessibleName(QStringLiteral("Trajectoire"));
   frame_->setAccessibleName(kCaption);
   pictureBox_->setAccessibleName(QStringLiteral("Picture of the throw"));
-  pictureBox_->setAccessibleDescription(
-      QStringLiteral("The cart at rest at its start, with the ball inside it; no position marked yet."));
+  demo_.TellAgain();
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
   clockLabel_->setAccessibleDescription(QStringLiteral("Simulated time"));
@@ -242,16 +249,15 @@ void MainWindow::PlaceFrame() {
 
 void MainWindow::RedrawPicture() {
   surface_.SetPixelScale(pictureBox_->CrispPixelScale());
-  const SceneMoment drawn = demo_.LastDrawn();
-  DrawScene(surface_, drawn.samples, drawn.Cart(), drawn.Ball());
+  scene_.Draw(surface_, demo_.LastDrawn());
   pictureBox_->ShowImage();
 }
 
 Picture MainWindow::PictureAtLaidOutSize() const {
   QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
   laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
-  const SceneMoment drawn = demo_.LastDrawn();
-  DrawScene(laidOut, drawn.samples, drawn.Cart(), drawn.Ball());
+  LessonScene scene(scene_.tools());
+  scene.Draw(laidOut, demo_.LastDrawn());
   return laidOut.Image();
 }
 
@@ -293,7 +299,7 @@ void MainWindow::ExportAnimation() {
   exportProgress_->setAutoReset(false);
   connect(exportProgress_, &QProgressDialog::canceled, exporter_, &AnimationExporter::Cancel);
   exportProgress_->show();
-  exporter_->Start(speedBar_->value());
+  exporter_->Start(speedBar_->value(), scene_.tools());
 }
 
 void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes) {
@@ -318,7 +324,10 @@ void MainWindow::ShowWriteError(const QString& what, const QString& fileName, co
 
 std::int16_t MainWindow::SpeedValue() const { return static_cast<std::int16_t>(speedBar_->value()); }
 
-void MainWindow::SetRunEnabled(bool enabled) { runButton_->setEnabled(enabled); }
+void MainWindow::SetRunEnabled(bool enabled) {
+  runButton_->setEnabled(enabled);
+  lessonControls_->SetRunning(!enabled);
+}
 
 // The clock grows to the right from its left edge as its text gets longer.
 void MainWindow::ShowClock(const std::string& caption) {
@@ -334,6 +343,11 @@ void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }
 
 bool MainWindow::DoEvents() {
   pacer_.DeliverEventsUntilDue();
+  return !ending_;
+}
+
+bool MainWindow::WaitForEvents() {
+  pacer_.WaitForEvents();
   return !ending_;
 }
 
