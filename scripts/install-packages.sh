@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Installs the named Debian packages that are missing, as root or through sudo; when neither is
-# possible it prints the exact install line and stops.
-# Usage: scripts/install-packages.sh PACKAGE...
+# possible it prints the exact install line and stops: through sudo where there is one, else
+# through su, which asks for root's password.
+# Usage: scripts/install-packages.sh [--print-line] PACKAGE...
+#   --print-line  installs nothing: prints the line that would install the missing packages as
+#                 this user, nothing when none is missing.
 set -euo pipefail
+
+print_line=false
+if [ "${1:-}" = "--print-line" ]; then
+  print_line=true
+  shift
+fi
 
 missing=()
 for package in "$@"; do
@@ -14,12 +23,24 @@ done
 
 install_line="apt-get update && apt-get install -y ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
+  line_as_user=$install_line
+elif command -v sudo >/dev/null 2>&1; then
+  line_as_user="sudo sh -c '$install_line'"
+else
+  line_as_user="su -c '$install_line'"
+fi
+if $print_line; then
+  echo "$line_as_user"
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   as_root=(sudo)
 else
   echo "Missing packages. Install them as root, then run this again:" >&2
-  echo "  sudo sh -c '$install_line'" >&2
+  echo "  $line_as_user" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"

@@ -16,6 +16,7 @@
 #include "animation/experiment.h"
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
+#include "language/translations.h"
 #include "lesson/arrow_legend.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
@@ -41,9 +42,9 @@ bool Say(std::FILE* stream, const QString& text) {
 void SayNotSaved(const std::string& name, const std::string& reason) {
   const QString where =
       name == trajectoire::kStandardOutput
-          ? QCoreApplication::translate("main", "standard output")
+          ? QCoreApplication::translate("CommandLine", "standard output")
           : QLatin1Char('"') + QFile::decodeName(trajectoire::FullPath(name).c_str()) + QLatin1Char('"');
-  Say(stderr, QCoreApplication::translate("main", "trajectoire: the animation could not be saved to %1: %2\n")
+  Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: the animation could not be saved to %1: %2\n")
                   .arg(where, QString::fromStdString(reason)));
 }
 
@@ -63,7 +64,9 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
     if (onTerminal && percent != shownPercent) {
       shownPercent = percent;
       Say(stderr,
-          QStringLiteral("\rtrajectoire: playing the throw at %1 steps a second: %2%").arg(request.speed).arg(percent));
+          '\r' + QCoreApplication::translate("CommandLine", "trajectoire: playing the throw at %1 steps a second: %2%")
+                     .arg(request.speed)
+                     .arg(percent));
     }
     return true;
   });
@@ -82,15 +85,17 @@ using Outcome = std::variant<int, trajectoire::command::ShowWindow, trajectoire:
 
 Outcome RunWithoutDisplay(int& argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
   const trajectoire::Command command = trajectoire::ParseCommandLine(QCoreApplication::arguments());
   if (const auto* print = std::get_if<trajectoire::command::PrintText>(&command)) {
     if (Say(stdout, print->text)) return 0;
-    Say(stderr, QCoreApplication::translate("main", "trajectoire: standard output could not be written: %1\n")
+    Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: standard output could not be written: %1\n")
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return 1;
   }
   if (const auto* refuse = std::get_if<trajectoire::command::Refuse>(&command)) {
-    Say(stderr, QStringLiteral("trajectoire: ") + refuse->message + '\n');
+    Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: %1").arg(refuse->message) + '\n');
     return 2;
   }
   if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&command)) {
@@ -105,6 +110,8 @@ Outcome RunWithoutDisplay(int& argc, char* argv[]) {
 int ExportWithLegend(int& argc, char* argv[], const trajectoire::command::ExportAnimation& request) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication application(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
   return ExportFromCommandLine(request);
 }
 
@@ -129,6 +136,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Trajectoire"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.trajectoire.Trajectoire"));
   const auto application = ConnectToDisplay(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
   QIcon icon;
   for (const int size : {32, 48, 64, 128, 256}) {
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
 
+#include "main_window/caption_frame.h"
 #include "main_window/zoom_steps.h"
 #include "support/gif_decoding.h"
 #include "support/main_window_fixture.h"
@@ -45,6 +50,96 @@ TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButton) {
     QTest::keyClick(save, key, modifiers);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(SavedPath())))
         << QKeySequence(key).toString().toStdString() << " did not press SAVE";
+  }
+}
+
+struct FocusCase {
+  const char* movedDuringTheRunTo;  // nothing: the focus stays where the run put it
+  const char* focusedAfter;
+};
+
+// Return on "RUN" disables it, which sends the focus on to "STOP"; at the
+// end of the run it comes back, unless the user moved it meanwhile.
+TEST_F(MainWindowTest, ARunStartedFromTheKeyboardGivesTheFocusBackToRun) {
+  const FocusCase cases[] = {{nullptr, "cmdRun"}, {"HscSpeed", "HscSpeed"}, {"Command1", "Command1"}};
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  for (const FocusCase& c : cases) {
+    SCOPED_TRACE(c.movedDuringTheRunTo ? c.movedDuringTheRunTo : "not moved");
+    Find("cmdRun")->setFocus();
+    std::string focusedDuringTheRun;
+    AfterEventPasses(20, [&] {
+      focusedDuringTheRun = form.focusWidget()->objectName().toStdString();
+      if (c.movedDuringTheRunTo) Find(c.movedDuringTheRunTo)->setFocus();
+    });
+    QTest::keyClick(Find("cmdRun"), Qt::Key_Return);
+    EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s") << "the run played to its end";
+    EXPECT_EQ(focusedDuringTheRun, "cmdStop");
+    EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.focusedAfter);
+  }
+}
+
+constexpr QRgb kRingOrange = qRgb(255, 140, 0);
+
+// The frame with all it holds, as 32-bit pixels.
+QImage Rendered(QWidget* frame) { return frame->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRect BoundsOfColour(const QImage& image, QRgb colour) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] == colour) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+// The ring shows around the focused control, 3 pixels wide at the laid-out
+// size and never under 2, whole but where text lies beside the control, and
+// leaves every pixel of text as it was: the caption's letters that reach
+// down to the picture, the labels above the scroll bar and below the picture.
+TEST_F(MainWindowTest, TheFocusRingShowsAroundTheFocusedControlAndCoversNoText) {
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* frame = Find<CaptionFrame>("MainFrame");
+  for (const double zoom : {0.5, 0.8, 1.0, 1.5, 2.5}) {
+    form.SetZoom(zoom);
+    const int width = static_cast<int>(std::max(2L, std::lround(3 * zoom)));
+    QRegion text(frame->CaptionArea());
+    for (const char* label : {"Label1", "lblClock"}) text += Find(label)->geometry();
+    QRegion nearText;
+    for (const QRect& area : text) nearText += area.adjusted(-1, -1, 1, 1);
+
+    for (const char* name : {"MainPicture", "cmdRun", "cmdStop", "Command1", "HscSpeed", "cmdSave"}) {
+      SCOPED_TRACE(std::string(name) + " at zoom " + std::to_string(zoom));
+      if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+      const QImage plain = Rendered(frame);
+      Find(name)->setFocus(Qt::TabFocusReason);
+      const QImage ringed = Rendered(frame);
+
+      const QRect inside(Find(name)->mapTo(frame, QPoint(0, 0)), Find(name)->size());
+      const QRect outside = inside.adjusted(-width, -width, width, width);
+      EXPECT_EQ(BoundsOfColour(ringed, kRingOrange), outside) << "the ring is not where it belongs";
+      int missing = 0;
+      for (int y = outside.top(); y <= outside.bottom(); ++y) {
+        for (int x = outside.left(); x <= outside.right(); ++x) {
+          missing += !inside.contains(x, y) && !nearText.contains(QPoint(x, y)) && ringed.pixel(x, y) != kRingOrange;
+        }
+      }
+      EXPECT_EQ(missing, 0) << "pixels of the ring, away from any text, are not orange";
+
+      const QRgb background = plain.pixel(frame->CaptionArea().topLeft());
+      int covered = 0;
+      for (const QRect& area : text) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+          for (int x = area.left(); x <= area.right(); ++x) {
+            covered += plain.pixel(x, y) != background && ringed.pixel(x, y) != plain.pixel(x, y);
+          }
+        }
+      }
+      EXPECT_EQ(covered, 0) << "pixels of text are covered by the ring";
+    }
   }
 }
 
@@ -99,14 +194,20 @@ struct ScreenCase {
   double zoom;  // as worked out from the frame's 777 x 553 pixels
 };
 
-// A projector plugged in changes the screen's size under the window.
+// A projector plugged in and out changes the screen's size under the window.
 TEST_F(MainWindowTest, OnAScreenOfAnotherSizeTheFrameFitsAgain) {
   const ScreenCase steps[] = {
       {{640, 480}, false, 640.0 / 777},     // too small: scaled down to fit
-      {{1920, 1080}, false, 1080.0 / 553},  // it was fitted, so it fills the larger screen too
+      {{1920, 1080}, false, 1},             // that fit was forced, not asked for: the laid-out size again
+      {{1920, 1080}, true, 1080.0 / 553},   // F11 fills the screen
+      {{640, 480}, false, 640.0 / 777},     // the user's fit follows the screen down
+      {{1920, 1080}, false, 1080.0 / 553},  // and back up
       {{1920, 1080}, true, 1},              // F11 back to the laid-out size
       {{1024, 768}, false, 1},              // which fits here
       {{1024, 768}, true, 1024.0 / 777},    // F11 fills its width
+      {{1024, 768}, true, 1},               // and comes back
+      {{640, 480}, true, 640.0 / 777},      // on a small screen F11 changes nothing visible
+      {{1024, 768}, false, 1},              // so the frame is not fitted when the screen grows
   };
   form.show();
   for (const ScreenCase& step : steps) {
@@ -124,6 +225,31 @@ std::string Accessible(QObject* object, QAccessible::Text text) {
   return QAccessible::queryAccessibleInterface(object)->text(text).toStdString();
 }
 
+struct RoleCase {
+  const char* name;
+  QAccessible::Role role;
+};
+
+// What a screen reader announces each part as: the window not a filler, the
+// picture an image and not a frame (which AT-SPI takes for a window).
+TEST_F(MainWindowTest, EachPartHasTheRoleAScreenReaderAnnounces) {
+  const RoleCase cases[] = {
+      {"MainForm", QAccessible::Window},     {"MainFrame", QAccessible::Grouping},
+      {"MainPicture", QAccessible::Graphic}, {"lblClock", QAccessible::StaticText},
+      {"Label1", QAccessible::StaticText},   {"HscSpeed", QAccessible::ScrollBar},
+      {"cmdRun", QAccessible::Button},
+  };
+  for (const RoleCase& c : cases) {
+    QObject* part = std::string(c.name) == "MainForm" ? &form : Find(c.name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(accessible, nullptr) << c.name;
+    EXPECT_EQ(accessible->role(), c.role) << c.name << ": role " << accessible->role();
+  }
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Find("MainPicture"));
+  EXPECT_TRUE(picture->state().focusable);
+  EXPECT_EQ(picture->parent()->object(), Find("MainFrame")) << "the picture sits in the frame";
+}
+
 TEST_F(MainWindowTest, AScreenReaderHearsWhatEachPartIsAndHowTheThrowGoes) {
   EXPECT_EQ(Accessible(&form, QAccessible::Name), "Trajectoire");
   EXPECT_EQ(Accessible(Find("MainFrame"), QAccessible::Name),
@@ -133,6 +259,10 @@ TEST_F(MainWindowTest, AScreenReaderHearsWhatEachPartIsAndHowTheThrowGoes) {
             "100 time steps per simulated second;");
   EXPECT_EQ(Accessible(Find("MainPicture"), QAccessible::Name), "Picture of the throw");
   EXPECT_NE(Accessible(Find("MainPicture"), QAccessible::Description).find("at rest"), std::string::npos);
+  // The clock shows nothing yet, but the picture is the throw at 0 s.
+  EXPECT_EQ(Find<QLabel>("lblClock")->text(), "");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Name), "0 s");
+  EXPECT_EQ(Accessible(Find("lblClock"), QAccessible::Description), "Simulated time");
 
   // Stopped during the fourth simulated second at 10 steps a second: the
   // ball was sampled at t = 3 s, at x = 50 + 40 * 3 and y = 55 + 80 * 3 - 4.8 * 9.

@@ -73,6 +73,55 @@ TEST(ParseCommandLineTest, ExportTakesAFileAndASpeedThatDefaultsToTheScrollBarsS
   }
 }
 
+// The toolkit's own options, as its documentation lists them, with a value
+// where they take one, in the spellings the toolkit reads: one dash or two,
+// and "=" where it accepts that.
+TEST(ParseCommandLineTest, TheToolkitsOptionsAreLeftToTheToolkit) {
+  const QStringList accepted[] = {
+      {"-platform", "wayland"},
+      {"--platform", "xcb"},
+      {"-platformpluginpath", "/plugins"},
+      {"-platformtheme", "gtk3"},
+      {"-plugin", "evdevtouch"},
+      {"-display", ":1"},
+      {"-style", "fusion"},
+      {"-style=fusion"},
+      {"-stylesheet", "big.qss"},
+      {"-stylesheet=big.qss"},
+      {"-reverse"},
+      {"-widgetcount"},
+      {"-qwindowgeometry", "800x480+0+0"},
+      {"-qwindowtitle", "Physique"},
+      {"-qwindowicon", "icon.png"},
+      {"-session", "1234_5678"},
+      {"-qmljsdebugger=port:1234"},
+      {"-geometry", "800x480"},
+      {"-title", "Physique"},
+      {"-icon", "icon.png"},
+      {"-name", "trajectoire"},
+      {"-visual", "0x21"},
+      {"-nograb"},
+      {"-dograb"},
+      {"-platform", "xcb", "-display", ":1", "-reverse", "-style", "fusion"},
+  };
+  for (const QStringList& arguments : accepted) {
+    EXPECT_TRUE(std::holds_alternative<command::ShowWindow>(Parse(arguments))) << arguments.join(' ').toStdString();
+  }
+
+  const Command exported = Parse({"-platform", "offscreen", "--export-animation", "t.gif", "-speed", "10"});
+  const auto* request = std::get_if<command::ExportAnimation>(&exported);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->file, "t.gif");
+  EXPECT_EQ(request->speed, 10);
+
+  const Command help = Parse({"--help"});
+  const QString helpText = std::get<command::PrintText>(help).text;
+  for (const char* option : {"qwindowgeometry", "stylesheet", "widgetcount"}) {
+    EXPECT_FALSE(helpText.contains(option)) << "the help is the program's own, not " << option;
+  }
+  EXPECT_TRUE(helpText.contains("--export-animation"));
+}
+
 struct MistakeCase {
   QStringList arguments;
   const char* saying;
@@ -93,6 +142,14 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       {{"--view", "Cart", "--export-animation", "t.gif"}, "not 'Cart'"},
       {{"--view"}, "view"},
       {{"--vectors=yes"}, "vectors"},
+      // A word after one dash is one option, as the toolkit reads it, never a row of letters.
+      {{"-foo"}, "Unknown option 'foo'."},
+      {{"-export"}, "Unknown option 'export'."},
+      {{"-platform"}, "Missing value after '-platform'."},
+      {{"-display"}, "Missing value after '-display'."},
+      // Options of the toolkit's X11 days that it no longer reads.
+      {{"-fn", "fixed"}, "Unknown option 'fn'."},
+      {{"-bg", "white"}, "Unknown option 'bg'."},
   };
   for (const MistakeCase& c : cases) {
     const Command parsed = Parse(c.arguments);

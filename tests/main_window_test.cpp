@@ -26,6 +26,7 @@ namespace {
 
 TEST_F(MainWindowTest, CoversTheScreenWithoutATitleBar) {
   EXPECT_EQ(form.geometry(), form.screen()->geometry());
+  EXPECT_TRUE(form.windowState() & Qt::WindowFullScreen) << "the state window managers and compositors grant";
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form.windowTitle(), "Trajectoire") << "for task bars and window lists; no title bar shows it";
 }

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "animation/throw_demo.h"
@@ -112,10 +113,13 @@ TEST(PauseAndStepTest, AHeldRunDrawsOnlyTheStepsAskedForAndTellsWhereItStands) {
       picturesAtEachWait.push_back(run.controls.pictures);
       clockAtEachWait.push_back(run.controls.clock.back());
       switch (picturesAtEachWait.size()) {
-        case 1:
-          EXPECT_TRUE(run.controls.descriptions.back().starts_with("Paused at " + std::string(c.clock) + ": the ball"))
-              << run.controls.descriptions.back();
+        case 1: {
+          const auto* held = std::get_if<PauseDescription>(&run.controls.descriptions.back());
+          ASSERT_NE(held, nullptr) << "the description tells of the pause";
+          EXPECT_NEAR(held->time, (c.pauseAt - 1.0) / c.speed, 1e-3);
+          EXPECT_EQ(held->decimals + 4, static_cast<int>(std::string(c.clock).size())) << "as finely as the clock";
           return;  // an event that is no command
+        }
         case 2:
           run.demo.StepOnce();
           return;
@@ -148,7 +152,9 @@ TEST(PauseAndStepTest, StopEndsAHeldRunWhereItStands) {
   run.demo.Run();
   EXPECT_EQ(run.controls.pictures, 850);
   EXPECT_EQ(run.controls.clock.back(), "8 s") << "the clock is back to whole seconds";
-  EXPECT_TRUE(run.controls.descriptions.back().starts_with("8 s: the ball")) << run.controls.descriptions.back();
+  const auto* told = std::get_if<SampleDescription>(&run.controls.descriptions.back());
+  ASSERT_NE(told, nullptr) << "the description is back to the last sample";
+  EXPECT_EQ(told->second, 8);
   EXPECT_TRUE(run.controls.runEnabled);
   EXPECT_FALSE(run.demo.Running());
   EXPECT_FALSE(run.demo.Paused());

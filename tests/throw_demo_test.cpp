@@ -40,12 +40,23 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_EQ(samples.lstX.List(0), "50");
   EXPECT_EQ(samples.lstY.List(0), "55");
   EXPECT_NEAR(samples.X(16), 50 + 40 * 16, 0.05);
-  // A listener is told of each sample and of the landing, not of every step.
+  // A listener is told of each sample and of the landing, not of every step:
+  // x = 50 + 40 t, height = 55 + 80 t - 4.8 t^2, past the top at t = 80 / 9.6 s,
+  // to within what single-precision time steps add up to.
   ASSERT_EQ(controls.descriptions.size(), 18u);
-  EXPECT_EQ(controls.descriptions[8].substr(0, 34), "8 s: the ball is at x 370, height ") << controls.descriptions[8];
-  EXPECT_NE(controls.descriptions[9].find("falling"), std::string::npos) << "past the top at 8.3 s";
-  EXPECT_EQ(controls.descriptions.back(),
-            "16.7 s: the ball has landed back on the cart at x 717; 17 positions are marked, one a second.");
+  for (int second = 0; second <= 16; ++second) {
+    const auto* sample = std::get_if<SampleDescription>(&controls.descriptions[second]);
+    ASSERT_NE(sample, nullptr) << "at " << second << " s";
+    EXPECT_EQ(sample->second, second);
+    EXPECT_NEAR(sample->x, 50 + 40 * second, 0.05) << "at " << second << " s";
+    EXPECT_NEAR(sample->height, 55 + 80 * second - 4.8 * second * second, 0.05) << "at " << second << " s";
+    EXPECT_EQ(sample->rising, second <= 8) << "at " << second << " s";
+  }
+  const auto* landing = std::get_if<LandingDescription>(&controls.descriptions.back());
+  ASSERT_NE(landing, nullptr);
+  EXPECT_NEAR(landing->time, 16.67, 0.02) << "the step's own time, a hundredth of a second long";
+  EXPECT_NEAR(landing->x, 50 + 40 * landing->time, 0.05);
+  EXPECT_EQ(landing->marks, 17);
   EXPECT_NEAR(demo.LastDrawn().step.xCart, 717.2, 0.05) << "the landing step's cart, drawn last";
   EXPECT_NEAR(demo.LastDrawn().step.yBall, 53.9, 0.05);
 }

@@ -49,7 +49,7 @@ class AnimationRecorder final : private RunControls {
   std::int16_t SpeedValue() const override { return stepsPerSecond_; }
   void SetRunEnabled(bool) override {}
   void ShowClock(const std::string&) override {}
-  void DescribePicture(const std::string&) override {}
+  void DescribePicture(const PictureDescription&) override {}
   void ShowPicture() override { ++shownStep_; }
 
   // A step's frame is taken once the next step begins, when the run is known

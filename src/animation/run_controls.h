@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "animation/scene_description.h"
+
 namespace trajectoire {
 
 // What a run needs from the window around it.
@@ -15,7 +17,7 @@ class RunControls {
   virtual void SetRunEnabled(bool enabled) = 0;
   virtual void ShowClock(const std::string& caption) = 0;
   // Tells what the picture now shows, for those who listen rather than look.
-  virtual void DescribePicture(const std::string& description) = 0;
+  virtual void DescribePicture(const PictureDescription& description) = 0;
   // The picture on the surface has changed and is to be shown.
   virtual void ShowPicture() = 0;
   // Delivers the pending clicks and repaints. Returns false once the

@@ -1,29 +1,69 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
+#include <variant>
 
-#include "animation/number_text.h"
 #include "animation/throw_motion.h"
 
 namespace trajectoire {
 
-// What the picture shows, in a sentence a screen reader can speak: told at
+// What the picture shows, for those who listen rather than look: told at
 // each sample and at landing, not at every step, so that a listener can
-// follow the throw without being flooded. Positions are in user units.
-std::string DescribeStart();
-std::string DescribeSample(int second, const ThrowStep& step, const NumberText& numbers);
-std::string DescribeLanding(const ThrowStep& step, int samples, const NumberText& numbers);
-// A paused run, told at the pause and at every step taken while paused.
-std::string DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond, const NumberText& numbers);
+// follow the throw without being flooded; and when a run is held, at every
+// step taken. These are the facts alone; the window words them in its
+// user's language. Positions are in user units, seen from the frame told.
 
-// The same sentences for an instant named by `when` ("8 s"), with the
-// positions of `step` as they are to be told.
-std::string DescribeBallAt(const std::string& when, const ThrowStep& step, const NumberText& numbers);
-std::string DescribeLandingAt(const std::string& when, const ThrowStep& step, int samples, const NumberText& numbers);
+// The frame of reference the positions are seen from: named once any of a
+// lesson's tools is on, unnamed for the plain picture seen from the ground.
+enum class FrameTold { Unnamed, Ground, Cart };
 
-// The time of a step as precisely as the run's steps tell it apart: "8.37 s"
-// at 100 time steps per simulated second, "8.4 s" at 10.
-std::string StepTime(const ThrowStep& step, std::int16_t stepsPerSecond, const NumberText& numbers);
+// The ball's velocity in that frame, in user units per simulated second.
+struct VelocityTold {
+  float horizontal;
+  float vertical;  // upwards
+};
+
+// What a lesson's tools add to any description: the frame, and the ball's
+// velocity while arrows show it.
+struct ToolsTold {
+  FrameTold frame = FrameTold::Unnamed;
+  std::optional<VelocityTold> velocity;
+};
+
+struct StartDescription {
+  ToolsTold tools;
+};
+
+struct SampleDescription {
+  int second;
+  float x;
+  float height;
+  bool rising;  // false once the ball is past the top
+  ToolsTold tools = {};
+};
+
+struct LandingDescription {
+  float time;  // the flight time, in simulated seconds
+  float x;
+  int marks;  // positions marked on the trail, one a second
+  ToolsTold tools = {};
+};
+
+// A run held at a step, its time told as finely as the run's steps tell times apart.
+struct PauseDescription {
+  float time;
+  int decimals;
+  float x;
+  float height;
+  bool rising;
+  ToolsTold tools = {};
+};
+
+using PictureDescription = std::variant<StartDescription, SampleDescription, LandingDescription, PauseDescription>;
+
+SampleDescription DescribeSample(int second, const ThrowStep& step);
+LandingDescription DescribeLanding(const ThrowStep& step, int samples);
+PauseDescription DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond);
 
 }  // namespace trajectoire

@@ -1,7 +1,6 @@
 #include "animation/scene_renderer.h"
 
 #include "animation/draw_scene.h"
-#include "animation/scene_description.h"
 
 namespace trajectoire {
 
@@ -9,18 +8,18 @@ void SceneRenderer::Draw(DrawingSurface& surface, const SceneMoment& moment) {
   DrawScene(surface, moment.samples, moment.Cart(), moment.Ball());
 }
 
-std::string SceneRenderer::DescribeStart(const SceneMoment&) { return trajectoire::DescribeStart(); }
+PictureDescription SceneRenderer::DescribeStart(const SceneMoment&) { return StartDescription{}; }
 
-std::string SceneRenderer::DescribeSample(int second, const SceneMoment& moment) {
-  return trajectoire::DescribeSample(second, moment.step, moment.samples.numbers);
+PictureDescription SceneRenderer::DescribeSample(int second, const SceneMoment& moment) {
+  return trajectoire::DescribeSample(second, moment.step);
 }
 
-std::string SceneRenderer::DescribeLanding(const SceneMoment& moment) {
-  return trajectoire::DescribeLanding(moment.step, moment.samples.lstX.ListCount(), moment.samples.numbers);
+PictureDescription SceneRenderer::DescribeLanding(const SceneMoment& moment) {
+  return trajectoire::DescribeLanding(moment.step, moment.samples.lstX.ListCount());
 }
 
-std::string SceneRenderer::DescribePause(const SceneMoment& moment) {
-  return trajectoire::DescribePause(moment.step, moment.stepsPerSecond, moment.samples.numbers);
+PictureDescription SceneRenderer::DescribePause(const SceneMoment& moment) {
+  return trajectoire::DescribePause(moment.step, moment.stepsPerSecond);
 }
 
 }  // namespace trajectoire

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "animation/clock_text.h"
 #include "animation/experiment.h"
 #include "animation/scene_description.h"
 #include "animation/throw_motion.h"
@@ -76,7 +77,7 @@ void ThrowDemo::Animate() {
     motion.Advance();
     if (ThrowMotion::Landed(step)) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
-      controls_.ShowClock(samples_.numbers.FixedPoint(step.t, 1) + " s");
+      controls_.ShowClock(FlightTimeOnClock(step.t, samples_.numbers));
       Tell(Told::Landing);
       return;
     }
@@ -101,7 +102,7 @@ bool ThrowDemo::AwaitStep() {
 // resumed, stepped or stopped. Resumed, it takes up its pace from this step:
 // the controls start the pace over once they have waited for events.
 bool ThrowDemo::HoldWhilePaused() {
-  controls_.ShowClock(StepTime(lastStep_, lastStepsPerSecond_, samples_.numbers));
+  controls_.ShowClock(StepTimeOnClock(lastStep_.t, lastStepsPerSecond_, samples_.numbers));
   Tell(Told::Pause);
   while (paused_ && stepsToTake_ == 0 && !stopRequested_) {
     if (!controls_.WaitForEvents()) return false;
@@ -115,7 +116,7 @@ bool ThrowDemo::HoldWhilePaused() {
   return !stopRequested_ && AwaitStep();
 }
 
-void ThrowDemo::ShowSecondsOnClock() { controls_.ShowClock(std::to_string(lastSample_.second) + " s"); }
+void ThrowDemo::ShowSecondsOnClock() { controls_.ShowClock(WholeSecondsOnClock(lastSample_.second)); }
 
 void ThrowDemo::Tell(Told what) {
   told_ = what;

@@ -5,6 +5,7 @@
 
 #include "animation/experiment.h"
 #include "command_line/lesson_options.h"
+#include "command_line/toolkit_options.h"
 
 namespace trajectoire {
 namespace {
@@ -14,7 +15,8 @@ constexpr int kSlowest = experiment::mostStepsPerSecond;
 constexpr int kFastest = experiment::fewestStepsPerSecond;
 constexpr int kDefaultSpeed = experiment::stepsPerSecondAtStart;
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the\n"
     "ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window\n"
     "shows the throw, the same throw made from the cart's start, and once a simulated second a mark\n"
@@ -33,9 +35,9 @@ const char* const kDescription =
     "  V                   the throw seen from the cart, or from the ground again\n"
     "  A, C, D             velocity arrows, their components, the change of velocity\n"
     "  P                   pause or resume a run; while paused, S steps one time step\n"
-    "                      and Shift+S one simulated second";
+    "                      and Shift+S one simulated second");
 
-QString Usage() { return QStringLiteral("Try 'trajectoire --help'."); }
+QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
 Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
                    const QCommandLineOption& speedOption, const LessonTools& tools) {
@@ -44,15 +46,20 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
     bool isNumber = false;
     speed = parser.value(speedOption).toInt(&isNumber);
     if (!isNumber || speed < kFastest || speed > kSlowest) {
-      return command::Refuse{QStringLiteral("--speed takes a whole number from %1 to %2, not '%3'.")
-                                 .arg(kFastest)
-                                 .arg(kSlowest)
-                                 .arg(parser.value(speedOption))};
+      return command::Refuse{
+          QCoreApplication::translate("CommandLine", "--speed takes a whole number from %1 to %2, not '%3'.")
+              .arg(kFastest)
+              .arg(kSlowest)
+              .arg(parser.value(speedOption))};
     }
   }
-  if (!parser.isSet(exportOption)) return command::Refuse{QStringLiteral("--speed goes with --export-animation.")};
+  if (!parser.isSet(exportOption)) {
+    return command::Refuse{QCoreApplication::translate("CommandLine", "--speed goes with --export-animation.")};
+  }
   const QString file = parser.value(exportOption);
-  if (file.isEmpty()) return command::Refuse{QStringLiteral("--export-animation needs a file name.")};
+  if (file.isEmpty()) {
+    return command::Refuse{QCoreApplication::translate("CommandLine", "--export-animation needs a file name.")};
+  }
   return command::ExportAnimation{file, speed, tools};
 }
 
@@ -60,19 +67,27 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
 
 Command ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  // As the toolkit reads its own options: "-platform" is one option, not eight letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QCoreApplication::translate("CommandLine", kDescription));
   // Not addHelpOption(): its --help-all names options of the toolkit this program does not take.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QCoreApplication::translate("CommandLine", "Displays this help."));
   parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption exportOption(
       QStringLiteral("export-animation"),
-      QStringLiteral("Plays a whole throw off screen into an animated GIF <file>, and ends. Needs no display."),
-      QStringLiteral("file"));
+      QCoreApplication::translate(
+          "CommandLine",
+          "Plays a whole throw off screen into an animated GIF <file> (- for standard output), and ends. "
+          "Needs no display."),
+      //: The name of --export-animation's value, as <file> in its description.
+      QCoreApplication::translate("CommandLine", "file"));
   const QCommandLineOption speedOption(
       QStringLiteral("speed"),
-      QStringLiteral("With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays "
-                     "in real time.")
+      QCoreApplication::translate("CommandLine",
+                                  "With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); "
+                                  "%3 plays in real time.")
           .arg(kFastest)
           .arg(kSlowest)
           .arg(kDefaultSpeed),
@@ -80,11 +95,13 @@ Command ParseCommandLine(const QStringList& arguments) {
   parser.addOption(exportOption);
   parser.addOption(speedOption);
   AddLessonOptions(parser);
+  parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
   if (!parser.positionalArguments().isEmpty()) {
-    return command::Refuse{QStringLiteral("Unexpected argument '%1'. ").arg(parser.positionalArguments().first()) +
-                           Usage()};
+    return command::Refuse{QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                               .arg(parser.positionalArguments().first()) +
+                           ' ' + Usage()};
   }
   if (parser.isSet(help)) return command::PrintText{parser.helpText()};
   if (parser.isSet(version)) {

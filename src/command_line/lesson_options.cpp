@@ -12,18 +12,24 @@ const QString kDeltaV = QStringLiteral("delta-v");
 const QString kGround = QStringLiteral("ground");
 const QString kCart = QStringLiteral("cart");
 
-QString Tr(const char* text) { return QCoreApplication::translate("LessonOptions", text); }
-
 }  // namespace
 
 void AddLessonOptions(QCommandLineParser& parser) {
-  parser.addOption({kView,
-                    Tr("The throw seen from the ground, as it starts, or from the cart, which then stays put while the "
-                       "ground moves back."),
-                    QStringLiteral("ground|cart"), kGround});
-  parser.addOption({kVectors, Tr("Velocity arrows on both balls and on every mark of the trail.")});
-  parser.addOption({kComponents, Tr("The velocity's horizontal and vertical components, as arrows of their own.")});
-  parser.addOption({kDeltaV, Tr("At every mark, the change of velocity from that second to the next.")});
+  parser.addOption(
+      {kView,
+       QCoreApplication::translate(
+           "CommandLine",
+           "The throw seen from the ground, as it starts, or from the cart, which then stays put while the "
+           "ground moves back."),
+       QStringLiteral("ground|cart"), kGround});
+  parser.addOption({kVectors, QCoreApplication::translate(
+                                  "CommandLine", "Velocity arrows on both balls and on every mark of the trail.")});
+  parser.addOption(
+      {kComponents, QCoreApplication::translate(
+                        "CommandLine", "The velocity's horizontal and vertical components, as arrows of their own.")});
+  parser.addOption(
+      {kDeltaV, QCoreApplication::translate("CommandLine",
+                                            "At every mark, the change of velocity from that second to the next.")});
 }
 
 std::variant<LessonTools, QString> ReadLessonTools(const QCommandLineParser& parser) {
@@ -32,7 +38,7 @@ std::variant<LessonTools, QString> ReadLessonTools(const QCommandLineParser& par
   if (view == kCart) {
     tools.view = ViewFrame::Cart;
   } else if (view != kGround) {
-    return Tr("--view takes ground or cart, not '%1'.").arg(view);
+    return QCoreApplication::translate("CommandLine", "--view takes ground or cart, not '%1'.").arg(view);
   }
   tools.vectors = parser.isSet(kVectors);
   tools.components = parser.isSet(kComponents);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "animation/scene_renderer.h"
 #include "lesson/frame_of_reference.h"
@@ -12,8 +11,8 @@ namespace trajectoire {
 
 // Draws and tells the pictures of a run with the lesson's tools: the throw
 // seen from the frame chosen, the arrows switched on and their legend over
-// it. With every tool off, exactly as the plain scene: the same figures,
-// the same words.
+// it, and in the descriptions the frame and the ball's velocity. With every
+// tool off, exactly as the plain scene: the same figures, the same facts.
 class LessonScene final : public SceneRenderer {
  public:
   LessonScene() = default;
@@ -23,15 +22,13 @@ class LessonScene final : public SceneRenderer {
   void SetTools(const LessonTools& tools) { tools_ = tools; }
 
   void Draw(DrawingSurface& surface, const SceneMoment& moment) override;
-  std::string DescribeStart(const SceneMoment& moment) override;
-  std::string DescribeSample(int second, const SceneMoment& moment) override;
-  std::string DescribeLanding(const SceneMoment& moment) override;
-  std::string DescribePause(const SceneMoment& moment) override;
+  PictureDescription DescribeStart(const SceneMoment& moment) override;
+  PictureDescription DescribeSample(int second, const SceneMoment& moment) override;
+  PictureDescription DescribeLanding(const SceneMoment& moment) override;
+  PictureDescription DescribePause(const SceneMoment& moment) override;
 
  private:
   const FrameOfReference& FrameFor(const SceneMoment& moment);
-  // The sentence on the ball's velocity when arrows show it, else nothing.
-  std::string VelocityTold(const FrameOfReference& frame, const SceneMoment& moment) const;
 
   LessonTools tools_;
   // Kept from one picture to the next: the cart's x at landing takes a whole run's steps to find.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main_window/caption_frame.h"
+
 namespace trajectoire {
 namespace {
 
@@ -13,13 +15,13 @@ constexpr QColor kColour = QColor(255, 140, 0);  // an orange none of the pictur
 
 }  // namespace
 
-FocusMark::FocusMark(QWidget* container) : QWidget(container) {
+FocusMark::FocusMark(CaptionFrame* frame) : QWidget(frame), frame_(frame) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   hide();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    target_ = now != nullptr && parentWidget()->isAncestorOf(now) ? now : nullptr;
+    target_ = now != nullptr && frame_->isAncestorOf(now) ? now : nullptr;
     Follow();
   });
 }
@@ -37,10 +39,12 @@ void FocusMark::Follow() {
     return;
   }
   const int width = Width();
-  const QRect around(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+  const QRect around(target_->mapTo(frame_, QPoint(0, 0)), target_->size());
   setGeometry(around.adjusted(-width, -width, width, width));
-  // Masked to the ring itself, so the control inside stays visible and is repainted as usual.
-  setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(width, width, -width, -width))));
+  // Masked to the ring itself, so the control inside stays visible and is
+  // repainted as usual, and the text beside it too.
+  const QRegion ring = QRegion(rect()).subtracted(QRegion(rect().adjusted(width, width, -width, -width)));
+  setMask(ring.subtracted(frame_->TextArea().translated(-pos())));
   raise();
   show();
   update();

@@ -15,9 +15,12 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "animation/clock_text.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "language/picture_wording.h"
 #include "lesson_controls/lesson_controls.h"
+#include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
 #include "main_window/command_button.h"
@@ -57,7 +60,7 @@ TwipsBox TwipsOf(const QRect& pixels) {
 }
 
 QString SpeedDescription(int value) {
-  return QStringLiteral("%1 time steps per simulated second; more is slower. Takes effect at the next RUN.").arg(value);
+  return MainWindow::tr("%1 time steps per simulated second; more is slower. Takes effect at the next RUN.").arg(value);
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& to
       scene_(tools),
       demo_(*this, surface_, samples_, scene_),
       pacer_(stepSlot) {
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
   setFont(Bookman(kWindowPoints, QFont::DemiBold));
@@ -77,11 +81,21 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& to
   CreateActions();
   DescribeForScreenReaders();
   SetTabOrder();
-  setGeometry(screen()->geometry());
+  CoverScreen(screen()->geometry());
   // A projector plugged in, or another resolution chosen, changes the screen under the window.
-  connect(screen(), &QScreen::geometryChanged, this, [this](const QRect& geometry) { setGeometry(geometry); });
+  connect(screen(), &QScreen::geometryChanged, this, &MainWindow::CoverScreen);
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
-  SetZoom(StartZoom(FitZoom()));
+  Apply(FrameZoom::LaidOut(FitZoom()));
+}
+
+// Window managers and compositors give a window in the full-screen state the
+// whole screen, above any panel. An X server without a window manager grants
+// no state: there the window covers the screen by its geometry, which a
+// window manager takes as the size to come back to. Setting the geometry
+// drops the state, so it is asked for again after.
+void MainWindow::CoverScreen(const QRect& screenGeometry) {
+  setGeometry(screenGeometry);
+  setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 template <typename Control>
@@ -158,27 +172,28 @@ void MainWindow::CreateActions() {
     return action;
   };
   pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
-  pictureBox_->addAction(act(QStringLiteral("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
+  pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
-  pictureBox_->addAction(act(QStringLiteral("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
-  act(QStringLiteral("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
-      [this] { SetZoom(StartZoom(FitZoom())); });
-  act(QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-      [this] { SetZoom(ZoomIn(zoom_, FitZoom())); });
-  act(QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { SetZoom(ZoomOut(zoom_)); });
+  act(tr("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0}, [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
+  act(tr("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { Apply(zoom_.In(FitZoom())); });
+  act(tr("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { Apply(zoom_.Out()); });
 }
 
 void MainWindow::DescribeForScreenReaders() {
   setAccessibleName(QStringLiteral("Trajectoire"));
   frame_->setAccessibleName(kCaption);
-  pictureBox_->setAccessibleName(QStringLiteral("Picture of the throw"));
+  pictureBox_->setAccessibleName(tr("Picture of the throw"));
   demo_.TellAgain();
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
-  clockLabel_->setAccessibleDescription(QStringLiteral("Simulated time"));
+  clockLabel_->setAccessibleDescription(tr("Simulated time"));
+  // The clock shows nothing before the first run, but the first picture is
+  // the throw at its start: named so from the first, a listener finds it.
+  clockLabel_->setAccessibleName(QString::fromStdString(WholeSecondsOnClock(0)));
 }
 
 void MainWindow::SetTabOrder() {
@@ -196,30 +211,30 @@ double MainWindow::FitZoom(QSize window) const {
 }
 
 // F11 fills the screen with the frame for a projector, and brings it back.
-void MainWindow::ToggleFitToScreen() {
-  const double fit = FitZoom();
-  SetZoom(zoom_ == fit ? StartZoom(fit) : fit);
-}
+void MainWindow::ToggleFitToScreen() { Apply(zoom_.ToggledFit(FitZoom())); }
 
-// On a screen of another size the frame fits again: fitted to it as it was
-// if it was, at the laid-out size where that fits otherwise.
+// On a screen of another size the frame fits again: fitted to it if the
+// user fitted it, at the laid-out size where that fits otherwise.
 // The first resize comes when the window is shown, at the size it was laid
 // out for: only a zoom that changes lays it out and draws it again.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const bool wasFitted = event->oldSize().isValid() && zoom_ == FitZoom(event->oldSize());
-  const double zoom = wasFitted ? FitZoom() : StartZoom(FitZoom());
-  if (zoom == zoom_) {
+  const FrameZoom next = zoom_.ForScreen(FitZoom());
+  if (next.zoom() == zoom_.zoom()) {
+    zoom_ = next;
     PlaceFrame();
   } else {
-    SetZoom(zoom);
+    Apply(next);
   }
 }
 
-// Lays every control out again at `zoom` times its size, fonts included,
-// and draws the picture again at the screen's resolution for that size.
-void MainWindow::SetZoom(double zoom) {
-  zoom_ = zoom;
+void MainWindow::SetZoom(double zoom) { Apply(FrameZoom::Chosen(zoom)); }
+
+// Lays every control out again at the new zoom times its size, fonts
+// included, and draws the picture again at the screen's resolution for that size.
+void MainWindow::Apply(FrameZoom frameZoom) {
+  zoom_ = frameZoom;
+  const double zoom = zoom_.zoom();
   for (const LaidOut& item : laidOut_) {
     item.control->setGeometry(Scaled(item.box.Left, zoom), Scaled(item.box.Top, zoom), Scaled(item.box.Width, zoom),
                               Scaled(item.box.Height, zoom));
@@ -276,7 +291,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Save() {
   const std::string path = QFile::encodeName(kPictureFileName).toStdString();
   if (const auto reason = SavePicture(PictureAtLaidOutSize(), path)) {
-    ShowWriteError(QStringLiteral("The picture"), kPictureFileName, *reason);
+    ShowWriteError(tr("The picture could not be saved to \"%1\"."), kPictureFileName, *reason);
   }
 }
 
@@ -286,13 +301,14 @@ void MainWindow::Save() {
 void MainWindow::ExportAnimation() {
   if (exporter_->Busy()) return;
   if (const auto reason = CheckCanWrite(kAnimationFileName)) {
-    ShowWriteError(QStringLiteral("The animation"), QLatin1String(kAnimationFileName), *reason);
+    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
     return;
   }
-  exportProgress_ =
-      new QProgressDialog(QStringLiteral("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
-                          QStringLiteral("Cancel"), 0, 0, this);
+  exportProgress_ = new QProgressDialog(tr("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
+                                        tr("Cancel"), 0, 0, this);
   exportProgress_->setWindowTitle(QStringLiteral("Trajectoire"));
+  // Its bar writes the percentage in the locale's digits: Latin ones, as everywhere in the program.
+  exportProgress_->setLocale(QLocale::c());
   exportProgress_->setAttribute(Qt::WA_DeleteOnClose);
   exportProgress_->setMinimumDuration(0);
   exportProgress_->setAutoClose(false);
@@ -307,36 +323,48 @@ void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& 
   exportProgress_ = nullptr;
   if (!bytes) return;
   if (const auto reason = WriteFileAtomically(kAnimationFileName, *bytes)) {
-    ShowWriteError(QStringLiteral("The animation"), QLatin1String(kAnimationFileName), *reason);
+    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
   }
 }
 
 // The program goes on after a failed write: the picture is still on screen and can be written again.
-void MainWindow::ShowWriteError(const QString& what, const QString& fileName, const std::string& reason) {
+void MainWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
-  auto* box = new QMessageBox(
-      QMessageBox::Critical, QStringLiteral("Trajectoire"),
-      QStringLiteral("%1 could not be saved to \"%2\".\n%3").arg(what, path, QString::fromStdString(reason)),
-      QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
+                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
 
 std::int16_t MainWindow::SpeedValue() const { return static_cast<std::int16_t>(speedBar_->value()); }
 
+// Disabled, "RUN" hands the keyboard focus on to the next control, "STOP".
+// A run started from the keyboard gives it back when it ends, unless the
+// user moved it meanwhile: Return then starts the next run, where it would
+// otherwise land on whatever follows "STOP".
 void MainWindow::SetRunEnabled(bool enabled) {
-  runButton_->setEnabled(enabled);
   lessonControls_->SetRunning(!enabled);
+  if (!enabled) {
+    runHadFocus_ = focusWidget() == runButton_;
+    runButton_->setEnabled(false);
+    focusLeftRunFor_ = focusWidget();
+    return;
+  }
+  runButton_->setEnabled(true);
+  if (runHadFocus_ && focusWidget() == focusLeftRunFor_.data()) runButton_->setFocus(Qt::OtherFocusReason);
+  runHadFocus_ = false;
 }
 
 // The clock grows to the right from its left edge as its text gets longer.
 void MainWindow::ShowClock(const std::string& caption) {
+  // From the first run on, its text names it.
+  if (!clockLabel_->accessibleName().isEmpty()) clockLabel_->setAccessibleName(QString());
   clockLabel_->setText(QString::fromStdString(caption));
   clockLabel_->adjustSize();
 }
 
-void MainWindow::DescribePicture(const std::string& description) {
-  pictureBox_->setAccessibleDescription(QString::fromStdString(description));
+void MainWindow::DescribePicture(const PictureDescription& description) {
+  pictureBox_->setAccessibleDescription(WordDescription(description, samples_.numbers));
 }
 
 void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }

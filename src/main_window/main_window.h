@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "animation/throw_demo.h"
 #include "lesson/lesson_scene.h"
 #include "lesson/lesson_tools.h"
+#include "main_window/frame_zoom.h"
 #include "main_window/step_pacer.h"
 #include "main_window/twips.h"
 #include "qt_surface/qt_drawing_surface.h"
@@ -36,6 +38,8 @@ class PictureBox;
 // The frame can be zoomed as a whole, fonts and picture with it; the run and
 // the saved picture never depend on the zoom.
 class MainWindow final : public QWidget, private RunControls {
+  Q_OBJECT
+
  public:
   // The name "SAVE" writes to, in the current directory.
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
@@ -46,7 +50,7 @@ class MainWindow final : public QWidget, private RunControls {
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
   const LessonTools& tools() const { return scene_.tools(); }
-  double zoom() const { return zoom_; }
+  double zoom() const { return zoom_.zoom(); }
   // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
   void SetZoom(double zoom);
   // F11: the frame as large as the screen allows, or back to its start size.
@@ -66,6 +70,7 @@ class MainWindow final : public QWidget, private RunControls {
     double points;
   };
 
+  void CoverScreen(const QRect& screenGeometry);
   template <typename Control>
   Control* Lay(Control* control, const char* name, TwipsBox box, double points = 0);
   void CreateControls();
@@ -75,19 +80,21 @@ class MainWindow final : public QWidget, private RunControls {
   void SetTabOrder();
   double FitZoom() const { return FitZoom(size()); }
   double FitZoom(QSize window) const;
+  void Apply(FrameZoom frameZoom);
   void PlaceFrame();
   void RedrawPicture();
   void Quit();
   void Save();
   void ExportAnimation();
   void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
-  // Says that `what` could not be written to `fileName`, and why; the program goes on.
-  void ShowWriteError(const QString& what, const QString& fileName, const std::string& reason);
+  // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why;
+  // the program goes on.
+  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
   void ShowClock(const std::string& caption) override;
-  void DescribePicture(const std::string& description) override;
+  void DescribePicture(const PictureDescription& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
   bool WaitForEvents() override;
@@ -99,7 +106,10 @@ class MainWindow final : public QWidget, private RunControls {
   ThrowDemo demo_;
   StepPacer pacer_;
   bool ending_ = false;
-  double zoom_ = 1;
+  // Where the focus went when a run disabled "RUN" while it had the focus.
+  bool runHadFocus_ = false;
+  QPointer<QWidget> focusLeftRunFor_;
+  FrameZoom zoom_ = FrameZoom::Chosen(1);
   std::vector<LaidOut> laidOut_;
 
   CaptionFrame* frame_ = nullptr;

@@ -62,17 +62,27 @@ QRegion PictureBox::InBox(const QRegion& imagePixels) const {
 QRectF PictureBox::PictureRect() const { return QRectF(contentsRect().topLeft(), shown_.deviceIndependentSize()); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
+  QPainter painter(this);
+  if (!contentsRect().contains(event->rect())) PaintBorder(painter);
   // The first time, and after the image was made anew, the box shows it whole.
   if (shown_.size() != surface_.qImage().size()) TakeChangesFromImage();
   MatchShownScale();
-  QPainter painter(this);
   // One rectangle at a time: clipped to one, the painter copies the picture
   // row by row, where clipped to many it goes pixel by pixel.
   for (const QRect& part : event->region() & contentsRect()) {
     painter.setClipRect(part);
     PaintPicture(painter);
   }
+}
+
+// At a fractional ratio of device pixels to the box's, the border's lines
+// fall on fractions of a device pixel and leave one unpainted between them
+// and the picture: the box paints no background of its own, so it would
+// show whatever was there before, black or the window's grey. It is white
+// first, the picture's own background.
+void PictureBox::PaintBorder(QPainter& painter) {
+  painter.fillRect(rect(), Qt::white);
+  drawFrame(&painter);
 }
 
 // A picture a fraction of a pixel smaller than the inside, as its size is

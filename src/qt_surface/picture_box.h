@@ -39,6 +39,7 @@ class PictureBox final : public QFrame {
   QRegion TakeChangesFromImage();
   void MatchShownScale();
   QRegion InBox(const QRegion& imagePixels) const;
+  void PaintBorder(QPainter& painter);
   QRectF PictureRect() const;
   void PaintPicture(QPainter& painter) const;
 

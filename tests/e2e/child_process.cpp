@@ -117,8 +117,16 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
   return status_;
 }
 
+std::string ReadFromStart(int fd) {
+  std::string text;
+  char buffer[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  return text;
+}
+
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
-                         std::chrono::milliseconds timeout) {
+                         std::chrono::milliseconds timeout, const std::string& directory) {
   std::vector<std::string> resolved = argv;
   resolved.at(0) = FoundOnPath(argv[0]);
 
@@ -126,7 +134,7 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const Environment
   if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   std::optional<ChildProcess> child;
   try {
-    child.emplace(Launch{resolved, environment, {}, output[1], -1, -1});
+    child.emplace(Launch{resolved, environment, directory, output[1], -1, -1});
   } catch (...) {
     close(output[0]);
     close(output[1]);

@@ -50,14 +50,19 @@ class ChildProcess {
   std::optional<int> status_;
 };
 
+// Everything in the file open at `fd`, from its start: a log a child wrote.
+std::string ReadFromStart(int fd);
+
 struct CommandResult {
   int status;          // as ChildProcess::WaitForExit gives it
   std::string output;  // everything it wrote to stdout
 };
 
-// Runs a short command to its end. Throws if it cannot start or has not
-// ended after `timeout`, which leaves no command blocked for ever.
+// Runs a short command to its end, in `directory` if one is named. Throws if
+// it cannot start or has not ended after `timeout`, which leaves no command
+// blocked for ever.
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& environment,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                         const std::string& directory = {});
 
 }  // namespace trajectoire::e2e

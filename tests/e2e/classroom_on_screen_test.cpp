@@ -7,10 +7,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
+#include <ostream>
 #include <set>
+#include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "animation/run_length.h"
 #include "e2e/child_process.h"
@@ -140,6 +146,91 @@ TEST_F(Classroom, TheKeyboardAloneSetsTheSpeedRunsSavesAndQuits) {
   Press("ctrl+q");
   ExpectExitWithStatusZero();
 }
+
+struct ScaleCase {
+  const char* name;
+  QSize screen;
+  const char* scale;  // QT_SCALE_FACTOR
+  std::vector<std::string> keys;
+  double borderPixels;  // the box's border on screen: 2 pixels at the laid-out size, times zoom and scale
+};
+
+std::ostream& operator<<(std::ostream& out, const ScaleCase& c) { return out << c.name; }
+
+class AtAFractionalScale : public Classroom, public ::testing::WithParamInterface<ScaleCase> {
+ protected:
+  // From `from` towards `step` until the focus ring's orange: the last
+  // pixels before it, the box's border and the picture's edge.
+  std::vector<Colour> EdgeOnTheWay(const Picture& screen, QPoint from, QPoint step) const {
+    std::vector<Colour> seen;
+    for (QPoint at = from; QRect(0, 0, screen.width, screen.height).contains(at); at += step) {
+      if (screen.At(at.x(), at.y()) == kRingOrange) {
+        const auto edge = static_cast<std::ptrdiff_t>(std::ceil(GetParam().borderPixels) + 2);
+        return std::vector<Colour>(seen.end() - std::min<std::ptrdiff_t>(edge, seen.size()), seen.end());
+      }
+      seen.push_back(screen.At(at.x(), at.y()));
+    }
+    ADD_FAILURE() << "no focus ring met from (" << from.x() << ", " << from.y() << ")";
+    return {};
+  }
+
+  static constexpr Colour kRingOrange = RGB(255, 140, 0);
+};
+
+// The picture's edge meets the border: white (or whatever the scene drew)
+// up to the border, then the border in one colour up to the focus ring
+// around it. A seam is a colour of its own between them: black where no one
+// painted a device pixel, grey where the background shows through.
+bool WithoutSeam(const std::vector<Colour>& edge) {
+  auto at = edge.begin();
+  while (at != edge.end() && *at == colours::White) ++at;
+  return std::all_of(at, edge.end(), [&](Colour colour) { return colour == *at; });
+}
+
+std::string InHex(const std::vector<Colour>& colours) {
+  std::ostringstream text;
+  for (Colour colour : colours) text << " #" << std::hex << std::setw(6) << std::setfill('0') << colour;
+  return text.str();
+}
+
+TEST_P(AtAFractionalScale, ThePictureFillsItsBoxWithoutASeam) {
+  Start(GetParam().screen, {std::string("QT_SCALE_FACTOR=") + GetParam().scale});
+  Press("shift");  // the window takes the keyboard: the picture has the focus, ringed
+  for (const std::string& key : GetParam().keys) Press(key);
+  const Picture screen = Still(QRect());
+  const QRect ring = BoundsOf(screen, kRingOrange);
+  ASSERT_TRUE(ring.isValid()) << "no focus ring around the picture";
+  const QPoint centre = ring.center();
+  // Across the upper rows, which the first picture leaves white, and down
+  // the right-hand columns, where only the ground line crosses the picture.
+  for (int i = 1; i < 12; ++i) {
+    const int y = ring.top() + ring.height() * i / 20;
+    const int x = centre.x() + ring.width() * i / 26;
+    for (const auto& [from, step] : {std::pair{QPoint(centre.x(), y), QPoint(1, 0)},
+                                     {QPoint(centre.x(), y), QPoint(-1, 0)},
+                                     {QPoint(x, centre.y()), QPoint(0, 1)},
+                                     {QPoint(x, centre.y()), QPoint(0, -1)}}) {
+      const std::vector<Colour> edge = EdgeOnTheWay(screen, from, step);
+      EXPECT_TRUE(WithoutSeam(edge)) << "a seam from (" << from.x() << ", " << from.y() << ") going (" << step.x()
+                                     << ", " << step.y() << "):" << InHex(edge);
+    }
+  }
+  Press("ctrl+q");
+  ExpectExitWithStatusZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, AtAFractionalScale,
+    ::testing::Values(ScaleCase{"OneAndAHalf", {2560, 1600}, "1.5", {}, 2 * 1.5},
+                      ScaleCase{"OneAndAQuarterFitted", {1920, 1080}, "1.25", {"F11"}, 2 * 1.25 * 864 / 553},
+                      ScaleCase{"OneAndAQuarterFittedLarger", {2560, 1600}, "1.25", {"F11"}, 2 * 1.25 * 1280 / 553},
+                      ScaleCase{"OneAndAQuarterAtTwice",
+                                {2560, 1600},
+                                "1.25",
+                                {"ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"},
+                                2 * 1.25 * 2},
+                      ScaleCase{"OneAndThreeQuarters", {2560, 1600}, "1.75", {}, 2 * 1.75}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+E plays the throw into a file on a thread of its own: meanwhile a run
 // goes on on screen, and the file is the command line's to the byte.

@@ -20,10 +20,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "e2e/child_process.h"
+#include "e2e/program_on_screen.h"
+#include "e2e/virtual_display.h"
 #include "main_window/main_window.h"
 #include "support/animated_gif_decoding.h"
 #include "support/fifo_reader.h"
@@ -60,13 +63,15 @@ class Capture {
 
 // How the program is started, beside its arguments.
 struct Start {
-  Environment display{};              // what DISPLAY is, if anything
+  Environment environment{};          // what DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR or the language is
   std::vector<std::string> runner{};  // a command that runs it, such as setpriv
   int out = -1;                       // its standard output; -1: one captured
   int errors = -1;                    // its standard error; -1: one captured
 };
 
-// Runs the program with `arguments`, without any display unless `start` names one.
+// Runs the program with `arguments`, without any display, without a runtime
+// directory where a Wayland socket might be found, and in English, the
+// language of its sources, unless `start` names a display or a language.
 Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start = {}) {
   Capture out;
   Capture errors;
@@ -76,9 +81,12 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::optional<int> status;
   {
-    ChildProcess program(
-        Launch{argv, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, start.display), "/tmp",
-               start.out >= 0 ? start.out : out.descriptor(), start.errors >= 0 ? start.errors : errors.descriptor()});
+    ChildProcess program(Launch{argv,
+                                EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
+                                                    "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+                                                   start.environment),
+                                "/tmp", start.out >= 0 ? start.out : out.descriptor(),
+                                start.errors >= 0 ? start.errors : errors.descriptor()});
     status = program.WaitForExit(10s);
   }
   if (!status) throw std::runtime_error("still running after 10 s");
@@ -122,23 +130,40 @@ class Terminal {
 
 struct NoDisplayCase {
   const char* name;
-  Environment display;  // what DISPLAY is, if anything
+  Environment display;  // what DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR are, if anything
+  const char* saying;   // how the line names what was tried
 };
 
 class WithoutDisplayTest : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(WithoutDisplayTest, TheWindowSaysSoInOneLineAndExitsWithStatusOne) {
-  const Outcome outcome = RunProgram({}, {.display = GetParam().display});
+  const Outcome outcome = RunProgram({}, {.environment = GetParam().display});
   EXPECT_EQ(outcome.status, 1) << "134 is an abort; it said: " << outcome.errors;
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
-  EXPECT_NE(outcome.errors.find("display"), std::string::npos) << outcome.errors;
+  EXPECT_NE(outcome.errors.find(GetParam().saying), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.errors.find("xvfb-run"), std::string::npos) << "says how to run it with one: " << outcome.errors;
 }
 
-// Display :87 is one no test starts.
-INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplayTest,
-                         ::testing::Values(NoDisplayCase{"Unset", {}}, NoDisplayCase{"Unreachable", {"DISPLAY=:87"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Display :87 is one no test starts; no test makes a socket in /tmp/trajectoire-none.
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WithoutDisplayTest,
+    ::testing::Values(
+        NoDisplayCase{"Unset", {}, "no display is set (neither WAYLAND_DISPLAY nor DISPLAY)"},
+        NoDisplayCase{"Unreachable", {"DISPLAY=:87"}, "the X display \":87\" cannot be reached"},
+        NoDisplayCase{"DeadWaylandSocket",
+                      {"WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandSocketAsAPath",
+                      {"WAYLAND_DISPLAY=/tmp/trajectoire-none/wayland-none"},
+                      "the Wayland socket \"/tmp/trajectoire-none/wayland-none\" cannot be reached"},
+        NoDisplayCase{"WaylandWithoutRuntimeDir",
+                      {"WAYLAND_DISPLAY=wayland-none"},
+                      "the Wayland socket \"wayland-none\" cannot be reached (XDG_RUNTIME_DIR is not set)"},
+        NoDisplayCase{"Both",
+                      {"DISPLAY=:87", "WAYLAND_DISPLAY=wayland-none", "XDG_RUNTIME_DIR=/tmp/trajectoire-none"},
+                      "neither the Wayland socket \"/tmp/trajectoire-none/wayland-none\" nor the X display \":87\" "
+                      "can be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   const Outcome version = RunProgram({"--version"});
@@ -153,6 +178,16 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   }
 }
 
+// With no DISPLAY in its environment, only the toolkit's options can lead it to the X server.
+TEST(CommandLineTest, TheToolkitsOptionsReachTheToolkit) {
+  const VirtualDisplay display({1024, 768});
+  ChildProcess program(Launch{{TRAJECTOIRE_PROGRAM, "-platform", "xcb", "-display", display.name()},
+                              EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}),
+                              "/tmp"});
+  WaitWhileRunning(program, "the window on " + display.name(),
+                   [&] { return !display.VisibleWindowsOf(program.pid()).empty(); });
+}
+
 TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
   for (const std::string mistake : {"bogus", "stray", "sideways"}) {
     const Outcome outcome = RunProgram(mistake == "bogus"      ? std::vector<std::string>{"--bogus"}
@@ -164,6 +199,56 @@ TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
     EXPECT_EQ(outcome.out, "");
   }
 }
+
+struct LanguageCase {
+  const char* name;
+  Environment language;
+  // What the program then says, in that language: --help, of its own and
+  // through the toolkit; a mistake; no display.
+  std::vector<std::string> sayings;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// The user's languages come from LANGUAGE, a list by preference, else from
+// LC_ALL, LC_MESSAGES or LANG; the design's own texts stay in every language.
+TEST_P(LanguageTest, TheProgramSpeaksTheFirstOfTheUsersLanguagesThatItKnows) {
+  const Outcome help = RunProgram({"--help"}, {.environment = GetParam().language});
+  const Outcome mistake =
+      RunProgram({"--export-animation", "t.gif", "--speed", "5"}, {.environment = GetParam().language});
+  const Outcome window = RunProgram({}, {.environment = GetParam().language});
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_EQ(mistake.status, 2) << mistake.errors;
+  EXPECT_EQ(Lines(mistake.errors), 1) << mistake.errors;
+  EXPECT_EQ(window.status, 1) << window.errors;
+  EXPECT_EQ(Lines(window.errors), 1) << window.errors;
+  const std::string said = help.out + mistake.errors + window.errors;
+  for (const std::string& saying : GetParam().sayings) {
+    EXPECT_NE(said.find(saying), std::string::npos) << "does not say \"" << saying << "\":\n" << said;
+  }
+  for (const char* design : {"SAVE", "QUIT", "Trajectoire.gif", "Trajectoire-animation.gif", "xvfb-run trajectoire"}) {
+    EXPECT_NE(said.find(design), std::string::npos) << "lacks \"" << design << "\":\n" << said;
+  }
+}
+
+const std::vector<std::string> kEnglish{"Displays this help.", "Displays version information.",
+                                        "--speed takes a whole number from 10 to 1000, not '5'.",
+                                        "cannot show its window"};
+const std::vector<std::string> kFrench{"Afficher cette aide.", "Afficher les informations de version.",
+                                       "--speed prend un nombre entier de 10 à 1000, et non «\u00a05\u00a0».",
+                                       "impossible d'afficher la fenêtre"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    ::testing::Values(LanguageCase{"French", {"LANG=fr_FR.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchOfCanada", {"LC_ALL=fr_CA.UTF-8"}, kFrench},
+                      LanguageCase{"FrenchAfterOneItDoesNotKnow", {"LANG=de_DE.UTF-8", "LANGUAGE=de:fr"}, kFrench},
+                      LanguageCase{"EnglishBeforeFrench", {"LANG=fr_FR.UTF-8", "LANGUAGE=en_GB:fr"}, kEnglish},
+                      LanguageCase{"OneItDoesNotKnow", {"LANG=de_DE.UTF-8"}, kEnglish},
+                      LanguageCase{"None", {}, kEnglish}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A directory of its own for each export, removed afterwards.
 class ExportTest : public ::testing::Test {

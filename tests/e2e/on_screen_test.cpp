@@ -170,6 +170,9 @@ class OnScreen : public ProgramOnScreen {
 TEST_F(OnScreen, WindowCoversTheWholeScreenWithoutATitleBar) {
   EXPECT_EQ(display->VisibleWindowsOf(program->pid()), std::vector<WindowId>{window});
   EXPECT_EQ(display->Geometry(window), QRect(QPoint(0, 0), kScreen));
+  // Asked of window managers, which then give it the whole screen above any panel.
+  const std::string state = display->Property(window, "_NET_WM_STATE");
+  EXPECT_NE(state.find("_NET_WM_STATE_FULLSCREEN"), std::string::npos) << state;
   // What task bars, window lists and Alt+Tab show of it.
   EXPECT_EQ(display->Name(window), "Trajectoire");
   const std::string icon = display->Property(window, "_NET_WM_ICON");

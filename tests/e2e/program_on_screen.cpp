@@ -25,12 +25,12 @@ void ProgramOnScreen::Start(QSize screen, const Environment& extra) {
   window = shown.front();
 }
 
-void ProgramOnScreen::WaitFor(const std::string& what, const std::function<bool()>& done,
-                              std::chrono::milliseconds limit) {
+void WaitWhileRunning(ChildProcess& program, const std::string& what, const std::function<bool()>& done,
+                      std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
-    if (!program->Running()) {
-      throw std::runtime_error("trajectoire ended (status " + std::to_string(*program->WaitForExit(0ms)) +
+    if (!program.Running()) {
+      throw std::runtime_error("trajectoire ended (status " + std::to_string(*program.WaitForExit(0ms)) +
                                ") while waiting for " + what);
     }
     if (std::chrono::steady_clock::now() > deadline) {
@@ -39,6 +39,11 @@ void ProgramOnScreen::WaitFor(const std::string& what, const std::function<bool(
     }
     std::this_thread::sleep_for(20ms);
   }
+}
+
+void ProgramOnScreen::WaitFor(const std::string& what, const std::function<bool()>& done,
+                              std::chrono::milliseconds limit) {
+  WaitWhileRunning(*program, what, done, limit);
 }
 
 Picture ProgramOnScreen::Still(QRect area) {

@@ -17,6 +17,11 @@ namespace trajectoire::e2e {
 // Long enough for a loaded machine; a run at the default speed (16.7 s) does not fit in it.
 inline constexpr std::chrono::seconds kWaitLimit{10};
 
+// Polls `done` until it holds; throws when it does not within `limit` or
+// when `program` has ended meanwhile.
+void WaitWhileRunning(ChildProcess& program, const std::string& what, const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = kWaitLimit);
+
 // The real program in a working directory of its own, on a display of its
 // own; whatever happens, the fixture ends them in turn.
 class ProgramOnScreen : public ::testing::Test {

@@ -33,14 +33,6 @@ bool HeldByARunningServer(int number) {
   return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  lseek(fd, 0, SEEK_SET);
-  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
-  return text;
-}
-
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {
@@ -113,7 +105,8 @@ bool VirtualDisplay::TryStart(const std::string& xvfb, int number, std::string& 
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     pollfd readable{readyRead.get(), POLLIN, 0};
     if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) == 0) {
-      failures += display + ": not ready after " + std::to_string(kServerStart.count()) + " s\n" + ReadAll(log.get());
+      failures +=
+          display + ": not ready after " + std::to_string(kServerStart.count()) + " s\n" + ReadFromStart(log.get());
       return false;
     }
     char buffer[32];
@@ -121,7 +114,7 @@ bool VirtualDisplay::TryStart(const std::string& xvfb, int number, std::string& 
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       server->WaitForExit(std::chrono::seconds(2));
-      failures += display + ": " + ReadAll(log.get());
+      failures += display + ": " + ReadFromStart(log.get());
       return false;
     }
     written.append(buffer, static_cast<std::size_t>(got));

@@ -18,7 +18,7 @@ class FakeControls final : public RunControls {
   std::int16_t SpeedValue() const override { return speed; }
   void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
   void ShowClock(const std::string& caption) override { clock.push_back(caption); }
-  void DescribePicture(const std::string& description) override { descriptions.push_back(description); }
+  void DescribePicture(const PictureDescription& description) override { descriptions.push_back(description); }
   void ShowPicture() override { ++pictures; }
   bool DoEvents() override {
     EXPECT_FALSE(runEnabled) << "RUN is enabled during a run";
@@ -41,7 +41,7 @@ class FakeControls final : public RunControls {
   bool runEnabled = true;
   bool ending = false;
   std::vector<std::string> clock;
-  std::vector<std::string> descriptions;
+  std::vector<PictureDescription> descriptions;
   int pictures = 0;
   int steps = 0;
   int waits = 0;

@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;trajectoire --help&apos;.</source>
+        <translation>Essayez «&#xa0;trajectoire --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos;.</source>
+        <translation>--speed prend un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--speed goes with --export-animation.</source>
+        <translation>--speed ne s&apos;emploie qu&apos;avec --export-animation.</translation>
+    </message>
+    <message>
+        <source>--export-animation needs a file name.</source>
+        <translation>--export-animation demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Plays a whole throw off screen into an animated GIF &lt;file&gt; (- for standard output), and ends. Needs no display.</source>
+        <translation>Jouer tout le lancer hors écran dans un GIF animé &lt;fichier&gt; (- pour la sortie standard), puis quitter. Aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of --export-animation&apos;s value, as &lt;file&gt; in its description.</extracomment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays in real time.</source>
+        <translation>Avec --export-animation&#xa0;: nombre de pas de temps par seconde simulée, de %1 (rapide) à %2 (lent)&#xa0;; %3 joue le lancer en temps réel.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>trajectoire: playing the throw at %1 steps a second: %2%</source>
+        <translation>trajectoire&#xa0;: enregistrement du lancer à %1 pas de temps par seconde simulée&#xa0;: %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>trajectoire: %1</source>
+        <translation>trajectoire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>trajectoire: the animation could not be saved to %1: %2
+</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;enregistrer l&apos;animation dans %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>trajectoire: standard output could not be written: %1
+</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;écrire sur la sortie standard&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
+ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
+shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
+of where the ball was, with the connectors that build the parabola.
+
+Keys:
+  Tab, Shift+Tab      move between the buttons and the scroll bar
+  Return, Enter, Space  press the focused button
+  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,
+                      Home 10, End 1000 time steps per simulated second)
+  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
+  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
+  Ctrl+Q              QUIT
+  F11                 fit the window to the screen (for a projector); F11 or Escape back
+  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size
+  V                   the throw seen from the cart, or from the ground again
+  A, C, D             velocity arrows, their components, the change of velocity
+  P                   pause or resume a run; while paused, S steps one time step
+                      and Shift+S one simulated second</source>
+        <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
+Vue du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un mouvement horizontal
+uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point de départ du chariot
+et, à chaque seconde simulée, une marque à la position de la balle, avec les segments qui
+construisent la parabole.
+
+Touches&#xa0;:
+  Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
+  Entrée, Espace      appuyer sur le bouton qui a le focus
+  Droite, Haut / Gauche, Bas  sur la barre de défilement&#xa0;: mouvement plus lent / plus rapide
+                      (Page préc./suiv.&#xa0;: de 50&#xa0;; Origine&#xa0;: 10&#xa0;; Fin&#xa0;: 1000 pas de temps
+                      par seconde simulée)
+  Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
+  Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
+  Ctrl+Q              QUIT
+  F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
+  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
+  V                   le lancer vu du chariot, ou de nouveau vu du sol
+  A, C, D             vecteurs vitesse, leurs composantes, la variation de vitesse
+  P                   mettre en pause ou reprendre un lancer&#xa0;; en pause, S avance d&apos;un pas
+                      de temps et Maj+S d&apos;une seconde simulée</translation>
+    </message>
+    <message>
+        <source>The throw seen from the ground, as it starts, or from the cart, which then stays put while the ground moves back.</source>
+        <translation>Le lancer vu du sol, comme au démarrage, ou vu du chariot, qui reste alors immobile tandis que le sol recule.</translation>
+    </message>
+    <message>
+        <source>Velocity arrows on both balls and on every mark of the trail.</source>
+        <translation>Vecteurs vitesse sur les deux balles et sur chaque marque de la trajectoire.</translation>
+    </message>
+    <message>
+        <source>The velocity&apos;s horizontal and vertical components, as arrows of their own.</source>
+        <translation>Les composantes horizontale et verticale de la vitesse, en vecteurs distincts.</translation>
+    </message>
+    <message>
+        <source>At every mark, the change of velocity from that second to the next.</source>
+        <translation>À chaque marque, la variation de vitesse entre cette seconde et la suivante.</translation>
+    </message>
+    <message>
+        <source>--view takes ground or cart, not &apos;%1&apos;.</source>
+        <translation>--view prend ground ou cart, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>trajectoire: cannot show its window: %1; start it from a desktop session, or under a virtual display: xvfb-run trajectoire</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;afficher la fenêtre&#xa0;: %1&#xa0;; lancez le programme depuis une session de bureau, ou sous un affichage virtuel&#xa0;: xvfb-run trajectoire</translation>
+    </message>
+    <message>
+        <source>no display is set (neither WAYLAND_DISPLAY nor DISPLAY)</source>
+        <translation>aucun affichage n&apos;est défini (ni WAYLAND_DISPLAY ni DISPLAY)</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>l&apos;affichage X «&#xa0;%1&#xa0;» est inaccessible</translation>
+    </message>
+    <message>
+        <source>the Wayland socket &quot;%1&quot; cannot be reached</source>
+        <translation>le socket Wayland «&#xa0;%1&#xa0;» est inaccessible</translation>
+    </message>
+    <message>
+        <source>neither the Wayland socket &quot;%1&quot; nor the X display &quot;%2&quot; can be reached</source>
+        <translation>ni le socket Wayland «&#xa0;%1&#xa0;» ni l&apos;affichage X «&#xa0;%2&#xa0;» ne sont accessibles</translation>
+    </message>
+    <message>
+        <source>%1 (XDG_RUNTIME_DIR is not set)</source>
+        <translation>%1 (XDG_RUNTIME_DIR n&apos;est pas défini)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDescription</name>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, rising, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, falling, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s: the ball has landed back on the cart at x %2; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>seen from the cart</source>
+        <translation>vu du chariot</translation>
+    </message>
+    <message>
+        <source>seen from the ground</source>
+        <translation>vu du sol</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s velocity, in units per second: horizontal %1, vertical %2.</source>
+        <translation>Vitesse de la balle, en unités par seconde&#xa0;: horizontale %1, verticale %2.</translation>
+    </message>
+    <message>
+        <source>The cart at rest at its start, with the ball inside it; no position marked yet.</source>
+        <translation>Le chariot immobile à son point de départ, la balle posée dedans&#xa0;; aucune position n&apos;est encore marquée.</translation>
+    </message>
+    <message>
+        <source>The cart at rest at its start, %1, with the ball inside it; no position marked yet.</source>
+        <translation>Le chariot immobile à son point de départ, %1, la balle posée dedans&#xa0;; aucune position n&apos;est encore marquée.</translation>
+    </message>
+    <message>
+        <source>%1 s, %4: the ball is at x %2, height %3, rising, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %4&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %4: the ball is at x %2, height %3, falling, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %4&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pause à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s, %3: the ball has landed back on the cart at x %2; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>trajectoire::LessonControls</name>
+    <message>
+        <source>Seen from the cart</source>
+        <translation>Vu du chariot</translation>
+    </message>
+    <message>
+        <source>Velocity arrows</source>
+        <translation>Vecteurs vitesse</translation>
+    </message>
+    <message>
+        <source>Velocity components</source>
+        <translation>Composantes de la vitesse</translation>
+    </message>
+    <message>
+        <source>Change of velocity Δv</source>
+        <translation>Variation de vitesse Δv</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step one time step</source>
+        <translation>Avancer d&apos;un pas de temps</translation>
+    </message>
+    <message>
+        <source>Step one simulated second</source>
+        <translation>Avancer d&apos;une seconde simulée</translation>
+    </message>
+</context>
+<context>
+    <name>trajectoire::MainWindow</name>
+    <message>
+        <source>%1 time steps per simulated second; more is slower. Takes effect at the next RUN.</source>
+        <translation>%1 pas de temps par seconde simulée&#xa0;; plus il y en a, plus le mouvement est lent. Prend effet au prochain RUN.</translation>
+    </message>
+    <message>
+        <source>Export the animation to %1</source>
+        <translation>Exporter l&apos;animation dans %1</translation>
+    </message>
+    <message>
+        <source>Fit to the screen</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Laid-out size</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Picture of the throw</source>
+        <translation>Image du lancer</translation>
+    </message>
+    <message>
+        <source>Simulated time</source>
+        <translation>Temps simulé</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to &quot;%1&quot;.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Playing the throw into %1</source>
+        <translation>Enregistrement du lancer dans %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The animation could not be saved to &quot;%1&quot;.</source>
+        <translation>L&apos;animation n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+</TS>
