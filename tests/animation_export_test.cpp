@@ -12,11 +12,11 @@
 #include "animation/draw_scene.h"
 #include "animation/frame_timing.h"
 #include "animation/scene_area.h"
-#include "lesson/lesson_scene.h"
 #include "main_window/main_window.h"
 #include "picture_files/animated_gif.h"
 #include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
+#include "support/lesson_picture.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"
 
@@ -181,15 +181,6 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ExportedAnimationTest,
                          ::testing::Values(RunCase{10, 168, 41, 167}, RunCase{100, 1669, 401, 1668},
                                            RunCase{1000, 16678, 4004, 16677}),
                          [](const auto& info) { return "At" + std::to_string(info.param.speed); });
-
-// A picture of a run as the lesson's tools draw it, at the laid-out size.
-Picture LessonPicture(const LessonTools& tools, const RunSoFar& run) {
-  QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
-  surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  LessonScene scene(tools);
-  scene.Draw(surface, run.Moment());
-  return surface.Image();
-}
 
 TEST(AnimatedGifOfARunTest, ShowsTheThrowAsTheLessonsToolsDrawIt) {
   const LessonTools tools{ViewFrame::Cart, true, true, true};

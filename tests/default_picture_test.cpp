@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
-#include "lesson/lesson_scene.h"
 #include "picture_files/gif_encoder.h"
-#include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
 #include "support/gif_decoding.h"
+#include "support/lesson_picture.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"
 
@@ -43,16 +41,11 @@ class DefaultPictureTest : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(DefaultPictureTest, WithEveryToolOffIsTheOneWrittenBefore) {
   const GoldenCase c = GetParam();
   const RunSoFar run = c.stepIndex < 0 ? RunSoFar{SampleLists{}, kStartStep} : RunUntil(100, c.stepIndex);
-  QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
-  surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  LessonScene scene(LessonTools{});
-  scene.Draw(surface, run.Moment());
+  const Picture picture = LessonPicture(LessonTools{}, run);
 
   const std::string golden = DataFile(c.file);
-  const Bytes written = EncodeGif(surface.Image());
-  if (written != ReadFile(golden)) {
-    ADD_FAILURE() << "the GIF differs from " << c.file << ": "
-                  << SamePixels(DecodeGif(golden), surface.Image()).message();
+  if (EncodeGif(picture) != ReadFile(golden)) {
+    ADD_FAILURE() << "the GIF differs from " << c.file << ": " << SamePixels(DecodeGif(golden), picture).message();
   }
 }
 

@@ -143,6 +143,31 @@ INSTANTIATE_TEST_SUITE_P(Directions, DottedSegmentTest,
                                   std::to_string(c.to.x) + "_" + std::to_string(c.to.y);
                          });
 
+// Solid, the same line has every pixel: one in each step along its longer
+// side, each touching the next, both ends included, none off the line.
+TEST_P(DottedSegmentTest, SolidHasEveryPixelFromEndToEnd) {
+  const auto [from, to] = GetParam();
+  Raster raster(100, 60);
+  DotPlotter(raster.Rows()).SolidSegment(from, to, kInk);
+  const Dots pixels = raster.Plotted();
+
+  const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) + 1;
+  EXPECT_EQ(static_cast<int>(pixels.size()), length);
+  EXPECT_TRUE(pixels.contains({from.x, from.y}));
+  EXPECT_TRUE(pixels.contains({to.x, to.y}));
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double norm = std::max(std::hypot(dx, dy), 1.0);
+  for (const auto& [x, y] : pixels) {
+    EXPECT_LE(std::abs((x - from.x) * dy - (y - from.y) * dx) / norm, 0.5 + 1e-9) << x << "," << y;
+    const bool joined =
+        pixels.size() == 1 || std::any_of(pixels.begin(), pixels.end(), [&](const std::pair<int, int>& other) {
+          return other != std::pair{x, y} && Touch(other, {x, y});
+        });
+    EXPECT_TRUE(joined) << "a gap at " << x << "," << y;
+  }
+}
+
 // Clockwise from the top left corner, the pattern runs on round the corners.
 TEST(DottedBoxTest, AlternatesAllRoundItsEdges) {
   Raster raster(100, 60);

@@ -13,27 +13,16 @@
 #include <chrono>
 #include <random>
 
-#include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
-#include "lesson/lesson_scene.h"
-#include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
 #include "support/gif_decoding.h"
+#include "support/lesson_picture.h"
 #include "support/main_window_fixture.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"
 
 namespace trajectoire::testing {
 namespace {
-
-// The picture of a run so far as the tools draw it, at the laid-out size.
-Picture Expected(const LessonTools& tools, const RunSoFar& run) {
-  QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
-  surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  LessonScene scene(tools);
-  scene.Draw(surface, run.Moment());
-  return surface.Image();
-}
 
 const RunSoFar kBeforeAnyRun{SampleLists{}, kStartStep, 100};
 
@@ -82,7 +71,7 @@ TEST_F(LessonWindowTest, EachKeySwitchesItsToolAndThePictureFollowsAtOnce) {
       EXPECT_EQ(form.tools(), c.after);
       EXPECT_NE(form.surface().Image(), before) << "the picture on screen was not drawn again";
       Click("cmdSave");
-      EXPECT_TRUE(SamePixels(Expected(c.after, run), DecodeGif(SavedPath())));
+      EXPECT_TRUE(SamePixels(LessonPicture(c.after, run), DecodeGif(SavedPath())));
       const bool named =
           Description().find(c.after.view == ViewFrame::Cart ? "seen from the cart" : "seen from the ground") !=
           std::string::npos;
@@ -178,7 +167,7 @@ TEST_F(LessonWindowTest, AHeldRunAnswersEveryControlAndLandsAsIfNeverHeld) {
   EXPECT_NEAR(std::stod(clocks[1]) - first, 0.01, 1e-6) << clocks[0] << " then " << clocks[1];
   EXPECT_NEAR(std::stod(clocks[2]) - first, 1.01, 1e-6) << clocks[0] << " then " << clocks[2];
   EXPECT_NE(framed, afterSecond) << "the frame was not switched at once";
-  EXPECT_TRUE(SamePixels(form.PictureAtLaidOutSize(), Expected(form.tools(), RunUntil(100, kLanding))));
+  EXPECT_TRUE(SamePixels(form.PictureAtLaidOutSize(), LessonPicture(form.tools(), RunUntil(100, kLanding))));
   const LessonTools cartWithArrows{ViewFrame::Cart, true};
   EXPECT_EQ(form.tools(), cartWithArrows);
   EXPECT_EQ(saved.width, kScenePixelWidth);
@@ -214,7 +203,7 @@ TEST_F(LessonWindowTest, HeldAndSteppedAtRandomItLandsOnTheNeverHeldPicture) {
   Click("cmdRun");
   EXPECT_GT(keys, 10);
   EXPECT_EQ(Clock(), "16.7 s");
-  EXPECT_TRUE(SamePixels(Expected(form.tools(), RunUntil(100, kLanding)), form.PictureAtLaidOutSize()));
+  EXPECT_TRUE(SamePixels(LessonPicture(form.tools(), RunUntil(100, kLanding)), form.PictureAtLaidOutSize()));
 }
 
 // Resumed, the run takes up its pace: each step left still takes its slot.
@@ -264,7 +253,7 @@ TEST_F(LessonWindowTest, TheWindowsAnimationHasItsTools) {
   Picture last;
   DecodeAnimatedGif(std::vector<std::uint8_t>(data.begin(), data.end()), [&](const Picture& p) { last = p; });
   const LessonTools cartWithComponents{ViewFrame::Cart, false, true};
-  EXPECT_TRUE(SamePixels(Expected(cartWithComponents, RunUntil(10, kLanding)), last));
+  EXPECT_TRUE(SamePixels(LessonPicture(cartWithComponents, RunUntil(10, kLanding)), last));
 }
 
 }  // namespace

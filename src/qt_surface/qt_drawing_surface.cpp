@@ -223,8 +223,7 @@ QRect QtDrawingSurface::ThinLine(const Figure& line) {
       if (line.drawStyle == DrawStyle::Dot) {
         dots_.Segment(ToDot(a), ToDot(b), ToQRgb(line.colour));
       } else {
-        painter_.setPen(PenFor(line.colour));
-        painter_.drawLine(a, b);
+        dots_.SolidSegment(ToDot(a), ToDot(b), ToQRgb(line.colour));
       }
       break;
     case Figure::Kind::Box:
