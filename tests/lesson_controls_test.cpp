@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -204,6 +205,34 @@ TEST_F(LessonWindowTest, HeldAndSteppedAtRandomItLandsOnTheNeverHeldPicture) {
   EXPECT_GT(keys, 10);
   EXPECT_EQ(Clock(), "16.7 s");
   EXPECT_TRUE(SamePixels(LessonPicture(form.tools(), RunUntil(100, kLanding)), form.PictureAtLaidOutSize()));
+}
+
+// "SAVE" writes the picture at its laid-out size, whatever the zoom.
+TEST_F(LessonWindowTest, SaveWithTheToolsIsTheLaidOutPictureAtAnyZoom) {
+  form.SetZoom(2);
+  Press(Qt::Key_V);
+  Press(Qt::Key_C);
+  Click("cmdSave");
+  const LessonTools cartWithComponents{ViewFrame::Cart, false, true};
+  EXPECT_TRUE(SamePixels(LessonPicture(cartWithComponents, kBeforeAnyRun), DecodeGif(SavedPath())));
+}
+
+// "QUIT" ends the program at once, also while a run is held.
+TEST_F(LessonWindowTest, QuitEndsAHeldRunAndTheProgram) {
+  Picture held;
+  std::string clock;
+  AfterEventPasses(100, [&] {
+    Press(Qt::Key_P);
+    AfterEventPasses(3, [&] {
+      held = form.surface().Image();
+      clock = Clock();
+      Click("Command1");
+    });
+  });
+  QTimer::singleShot(0, &form, [&] { Click("cmdRun"); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_NE(clock.find('.'), std::string::npos) << "the run was not held: " << clock;
+  EXPECT_EQ(form.surface().Image(), held) << "a step was drawn after QUIT";
 }
 
 // Resumed, the run takes up its pace: each step left still takes its slot.
