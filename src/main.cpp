@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
+#include <variant>
 
+#include "animation/experiment.h"
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
 #include "language/translations.h"
+#include "lesson/arrow_legend.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
 #include "picture_files/output_file.h"
@@ -56,7 +59,7 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
   }
   const bool onTerminal = isatty(STDERR_FILENO) == 1;
   int shownPercent = -1;
-  const auto bytes = trajectoire::ExportAnimation(request.speed, [&](int done, int count) {
+  const auto bytes = trajectoire::ExportAnimation(request.speed, request.tools, [&](int done, int count) {
     const int percent = 100 * done / count;
     if (onTerminal && percent != shownPercent) {
       shownPercent = percent;
@@ -75,9 +78,12 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
   return 0;
 }
 
-// Does what the command line asks where that needs no display, and returns
-// the program's status; nothing when the window is to be shown.
-std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
+// What the command line asked of the window, or of an animation with the
+// arrows' legend, or the program's status when it asked for what needs no
+// display and that is done.
+using Outcome = std::variant<int, trajectoire::command::ShowWindow, trajectoire::command::ExportAnimation>;
+
+Outcome RunWithoutDisplay(int& argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
   trajectoire::Translations translations;
   translations.Install();
@@ -93,9 +99,20 @@ std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
     return 2;
   }
   if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&command)) {
+    if (trajectoire::DrawsArrows(request->tools)) return *request;
     return ExportFromCommandLine(*request);
   }
-  return std::nullopt;
+  return std::get<trajectoire::command::ShowWindow>(command);
+}
+
+// The legend of the arrows is lettered in the toolkit's fonts, which only a
+// graphical application has; on the offscreen platform it needs no display.
+int ExportWithLegend(int& argc, char* argv[], const trajectoire::command::ExportAnimation& request) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication application(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
+  return ExportFromCommandLine(request);
 }
 
 // Without a display the program says so in one line and ends with status 1.
@@ -110,7 +127,11 @@ int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCoreApplication::setApplicationName(QStringLiteral("trajectoire"));
   QCoreApplication::setApplicationVersion(QStringLiteral(TRAJECTOIRE_VERSION));
-  if (const auto status = RunWithoutDisplay(argc, argv)) return *status;
+  const Outcome outcome = RunWithoutDisplay(argc, argv);
+  if (const int* status = std::get_if<int>(&outcome)) return *status;
+  if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&outcome)) {
+    return ExportWithLegend(argc, argv, *request);
+  }
 
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Trajectoire"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.trajectoire.Trajectoire"));
@@ -122,7 +143,8 @@ int main(int argc, char* argv[]) {
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));
   }
   QApplication::setWindowIcon(icon);
-  trajectoire::MainWindow window;
+  trajectoire::MainWindow window(trajectoire::experiment::stepSlot,
+                                 std::get<trajectoire::command::ShowWindow>(outcome).tools);
   window.show();
   return QApplication::exec();
 }

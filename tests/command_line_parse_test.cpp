@@ -13,7 +13,43 @@ Command Parse(QStringList arguments) {
 }
 
 TEST(ParseCommandLineTest, NoArgumentsShowTheWindow) {
-  EXPECT_TRUE(std::holds_alternative<command::ShowWindow>(Parse({})));
+  const Command parsed = Parse({});
+  ASSERT_TRUE(std::holds_alternative<command::ShowWindow>(parsed));
+  EXPECT_TRUE(std::get<command::ShowWindow>(parsed).tools.AllOff());
+}
+
+struct ToolsCase {
+  QStringList arguments;
+  LessonTools tools;
+};
+
+// The same choices for the window and for the animation.
+TEST(ParseCommandLineTest, TheLessonsToolsGoToTheWindowAndToTheAnimation) {
+  const ToolsCase cases[] = {
+      {{"--view", "ground"}, {}},
+      {{"--view=cart"}, {ViewFrame::Cart}},
+      {{"--vectors"}, {ViewFrame::Ground, true}},
+      {{"--components", "--delta-v"}, {ViewFrame::Ground, false, true, true}},
+      {{"--delta-v", "--view", "cart", "--components", "--vectors"}, {ViewFrame::Cart, true, true, true}},
+  };
+  for (const ToolsCase& c : cases) {
+    const std::string name = c.arguments.join(' ').toStdString();
+    const Command window = Parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<command::ShowWindow>(window)) << name;
+    EXPECT_EQ(std::get<command::ShowWindow>(window).tools, c.tools) << name;
+    const Command animation = Parse(c.arguments + QStringList{"--export-animation", "t.gif"});
+    ASSERT_TRUE(std::holds_alternative<command::ExportAnimation>(animation)) << name;
+    EXPECT_EQ(std::get<command::ExportAnimation>(animation).tools, c.tools) << name;
+  }
+}
+
+TEST(ParseCommandLineTest, HelpListsTheLessonsOptionsAndKeys) {
+  const Command parsed = Parse({"--help"});
+  ASSERT_TRUE(std::holds_alternative<command::PrintText>(parsed));
+  const QString help = std::get<command::PrintText>(parsed).text;
+  for (const char* listed : {"--view <ground|cart>", "--vectors", "--components", "--delta-v", "Shift+S"}) {
+    EXPECT_TRUE(help.contains(QLatin1String(listed))) << "--help does not list " << listed;
+  }
 }
 
 struct ExportCase {
@@ -102,6 +138,10 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       {{"--export-animation", "t.gif", "--speed", "fast"}, "not 'fast'"},
       {{"--speed", "50"}, "--speed goes with --export-animation"},
       {{"--export-animation", ""}, "needs a file name"},
+      {{"--view", "sideways"}, "--view takes ground or cart, not 'sideways'"},
+      {{"--view", "Cart", "--export-animation", "t.gif"}, "not 'Cart'"},
+      {{"--view"}, "view"},
+      {{"--vectors=yes"}, "vectors"},
       // A word after one dash is one option, as the toolkit reads it, never a row of letters.
       {{"-foo"}, "Unknown option 'foo'."},
       {{"-export"}, "Unknown option 'export'."},

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animation/experiment.h"
+#include "command_line/lesson_options.h"
 #include "command_line/toolkit_options.h"
 
 namespace trajectoire {
@@ -30,12 +31,16 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
-    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size");
+    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size\n"
+    "  V                   the throw seen from the cart, or from the ground again\n"
+    "  A, C, D             velocity arrows, their components, the change of velocity\n"
+    "  P                   pause or resume a run; while paused, S steps one time step\n"
+    "                      and Shift+S one simulated second");
 
 QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
 Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
-                   const QCommandLineOption& speedOption) {
+                   const QCommandLineOption& speedOption, const LessonTools& tools) {
   int speed = kDefaultSpeed;
   if (parser.isSet(speedOption)) {
     bool isNumber = false;
@@ -55,7 +60,7 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
   if (file.isEmpty()) {
     return command::Refuse{QCoreApplication::translate("CommandLine", "--export-animation needs a file name.")};
   }
-  return command::ExportAnimation{file, speed};
+  return command::ExportAnimation{file, speed, tools};
 }
 
 }  // namespace
@@ -89,6 +94,7 @@ Command ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("N"), QString::number(kDefaultSpeed));
   parser.addOption(exportOption);
   parser.addOption(speedOption);
+  AddLessonOptions(parser);
   parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
@@ -102,8 +108,12 @@ Command ParseCommandLine(const QStringList& arguments) {
     return command::PrintText{QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
                               '\n'};
   }
-  if (parser.isSet(exportOption) || parser.isSet(speedOption)) return ReadExport(parser, exportOption, speedOption);
-  return command::ShowWindow{};
+  const auto tools = ReadLessonTools(parser);
+  if (const auto* mistake = std::get_if<QString>(&tools)) return command::Refuse{*mistake};
+  if (parser.isSet(exportOption) || parser.isSet(speedOption)) {
+    return ReadExport(parser, exportOption, speedOption, std::get<LessonTools>(tools));
+  }
+  return command::ShowWindow{std::get<LessonTools>(tools)};
 }
 
 }  // namespace trajectoire
