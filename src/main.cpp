@@ -107,7 +107,13 @@ Outcome RunWithoutDisplay(int& argc, char* argv[]) {
 
 // The legend of the arrows is lettered in the toolkit's fonts, which only a
 // graphical application has; on the offscreen platform it needs no display.
+// Qt's note that it made itself a runtime folder is no news to a user who
+// asked for a file, not a window; every other message goes on.
 int ExportWithLegend(int& argc, char* argv[], const trajectoire::command::ExportAnimation& request) {
+  static const QtMessageHandler passOn =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths: "))) passOn(type, context, message);
+      });
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication application(argc, argv);
   trajectoire::Translations translations;

@@ -291,6 +291,7 @@ TEST_F(ExportTest, TheLessonsToolsAreOnTheAnimation) {
   const Outcome outcome =
       RunProgram({"--export-animation", file.string(), "--speed", "10", "--view", "cart", "--vectors", "--delta-v"});
   ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "") << "a quiet export says nothing, even where the toolkit made itself a runtime folder";
   std::ifstream in(file, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   Picture last;
