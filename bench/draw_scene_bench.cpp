@@ -4,6 +4,7 @@
 #include "animation/experiment.h"
 #include "animation/scene_area.h"
 #include "animation/throw_motion.h"
+#include "lesson/lesson_scene.h"
 #include "main_window/layout.h"
 #include "qt_surface/qt_drawing_surface.h"
 
@@ -70,6 +71,21 @@ BENCHMARK(BM_Cls);
 void BM_DrawScene(benchmark::State& state, bool withSamples) { DrawSceneAt(state, 1, withSamples); }
 BENCHMARK_CAPTURE(BM_DrawScene, empty, false);
 BENCHMARK_CAPTURE(BM_DrawScene, landing, true);
+
+// The landing picture with every lesson tool on: the arrows at every mark
+// and on both balls, their parts and changes, and the legend.
+void BM_LessonScene(benchmark::State& state, ViewFrame view) {
+  WindowSurface window;
+  QtDrawingSurface& surface = window.surface;
+  const Landing landing = LandingAt100();
+  LessonScene scene({view, true, true, true});
+  for (auto _ : state) {
+    scene.Draw(surface, {landing.samples, landing.step, 100});
+    benchmark::DoNotOptimize(surface.qImage().constBits());
+  }
+}
+BENCHMARK_CAPTURE(BM_LessonScene, ground, ViewFrame::Ground);
+BENCHMARK_CAPTURE(BM_LessonScene, cart, ViewFrame::Cart);
 
 // The same, drawn finer: the image has scale x scale times the pixels and its lines are wider.
 void BM_ClsFiner(benchmark::State& state, double pixelScale) { ClsAt(state, pixelScale); }

@@ -22,7 +22,7 @@ using WallClock = std::chrono::steady_clock;
 // The window as the program shows it, driven through its own controls.
 class Window {
  public:
-  explicit Window(milliseconds stepSlot) : form_(stepSlot) { form_.show(); }
+  explicit Window(milliseconds stepSlot, const LessonTools& tools = {}) : form_(stepSlot, tools) { form_.show(); }
 
   void SetSpeed(int stepsPerSecond) {
     form_.findChild<QScrollBar*>(QStringLiteral("HscSpeed"))->setValue(stepsPerSecond);
@@ -60,10 +60,13 @@ double SecondsSince(WallClock::time_point start) {
   return std::chrono::duration<double>(WallClock::now() - start).count();
 }
 
-void BM_UnpacedRun(benchmark::State& state) {
+// Every lesson tool on: the run seen from the cart, with every arrow and the legend.
+const LessonTools kEveryTool{ViewFrame::Cart, true, true, true};
+
+void UnpacedRun(benchmark::State& state, const LessonTools& tools) {
   const auto speed = static_cast<std::int16_t>(state.range(0));
   const int steps = StepsOfRun(speed);
-  Window window(milliseconds{0});
+  Window window(milliseconds{0}, tools);
   window.SetSpeed(speed);
   for (auto _ : state) {
     const auto start = WallClock::now();
@@ -75,7 +78,10 @@ void BM_UnpacedRun(benchmark::State& state) {
   }
   if (window.Samples() != 17) state.SkipWithError("the run did not land");
 }
+void BM_UnpacedRun(benchmark::State& state) { UnpacedRun(state, {}); }
 BENCHMARK(BM_UnpacedRun)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+void BM_UnpacedRunEveryTool(benchmark::State& state) { UnpacedRun(state, kEveryTool); }
+BENCHMARK(BM_UnpacedRunEveryTool)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // The same run played off screen into an animated GIF, as --export-animation and Ctrl+E do.
 void BM_ExportAnimation(benchmark::State& state) {
@@ -90,19 +96,24 @@ void BM_ExportAnimation(benchmark::State& state) {
 BENCHMARK(BM_ExportAnimation)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // The pace holds when the run lasts its steps' slots; the event loop sleeps in between.
-void BM_PacedRun(benchmark::State& state) {
-  Window window(experiment::stepSlot);
+void PacedRun(benchmark::State& state, const LessonTools& tools) {
+  Window window(experiment::stepSlot, tools);
   for (auto _ : state) {
     const auto start = WallClock::now();
     const double cpuStart = ProcessCpuSeconds();
     window.Run();
     const double wall = SecondsSince(start);
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     state.counters["wall_s"] = wall;
-    state.counters["cpu_per_wall_%"] = 100 * (ProcessCpuSeconds() - cpuStart) / wall;
+    state.counters["cpu_s"] = cpu;
+    state.counters["cpu_per_wall_%"] = 100 * cpu / wall;
   }
   if (window.Samples() != 17) state.SkipWithError("the run did not land");
 }
+void BM_PacedRun(benchmark::State& state) { PacedRun(state, {}); }
 BENCHMARK(BM_PacedRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+void BM_PacedRunEveryTool(benchmark::State& state) { PacedRun(state, kEveryTool); }
+BENCHMARK(BM_PacedRunEveryTool)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // Paced runs with the data window open and closed in turn, so that whatever
 // else the machine does weighs on both alike; the next run empties the open

@@ -4,20 +4,23 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
+#include <variant>
 
+#include "animation/experiment.h"
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
 #include "data_export/data_export.h"
 #include "language/translations.h"
 #include "language/user_numbers.h"
+#include "lesson/arrow_legend.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
 #include "picture_files/output_file.h"
@@ -63,7 +66,7 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
   }
   const bool onTerminal = isatty(STDERR_FILENO) == 1;
   int shownPercent = -1;
-  const auto bytes = trajectoire::ExportAnimation(request.speed, [&](int done, int count) {
+  const auto bytes = trajectoire::ExportAnimation(request.speed, request.tools, [&](int done, int count) {
     const int percent = 100 * done / count;
     if (onTerminal && percent != shownPercent) {
       shownPercent = percent;
@@ -87,8 +90,7 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
 // window saves after the same run.
 int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
   const std::string name = QFile::encodeName(request.file).toStdString();
-  const std::string csv =
-      trajectoire::ExportData(request.speed, trajectoire::ViewFrame::Ground, trajectoire::UserNumberText());
+  const std::string csv = trajectoire::ExportData(request.speed, request.view, trajectoire::UserNumberText());
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
   if (const auto reason = trajectoire::WriteOutput(name, bytes)) {
     SayNotSaved(QCoreApplication::translate("CommandLine", "trajectoire: the samples could not be saved to %1: %2\n"),
@@ -98,9 +100,12 @@ int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
   return 0;
 }
 
-// Does what the command line asks where that needs no display, and returns
-// the program's status; nothing when the window is to be shown.
-std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
+// What the command line asked of the window, or of an animation with the
+// arrows' legend, or the program's status when it asked for what needs no
+// display and that is done.
+using Outcome = std::variant<int, trajectoire::command::ShowWindow, trajectoire::command::ExportAnimation>;
+
+Outcome RunWithoutDisplay(int& argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
   trajectoire::Translations translations;
   translations.Install();
@@ -116,12 +121,29 @@ std::optional<int> RunWithoutDisplay(int& argc, char* argv[]) {
     return 2;
   }
   if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&command)) {
+    if (trajectoire::DrawsArrows(request->tools)) return *request;
     return ExportFromCommandLine(*request);
   }
   if (const auto* request = std::get_if<trajectoire::command::ExportData>(&command)) {
     return ExportDataFromCommandLine(*request);
   }
-  return std::nullopt;
+  return std::get<trajectoire::command::ShowWindow>(command);
+}
+
+// The legend of the arrows is lettered in the toolkit's fonts, which only a
+// graphical application has; on the offscreen platform it needs no display.
+// Qt's note that it made itself a runtime folder is no news to a user who
+// asked for a file, not a window; every other message goes on.
+int ExportWithLegend(int& argc, char* argv[], const trajectoire::command::ExportAnimation& request) {
+  static const QtMessageHandler passOn =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths: "))) passOn(type, context, message);
+      });
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication application(argc, argv);
+  trajectoire::Translations translations;
+  translations.Install();
+  return ExportFromCommandLine(request);
 }
 
 // Without a display the program says so in one line and ends with status 1.
@@ -136,7 +158,11 @@ int main(int argc, char* argv[]) {
   HoldClosedStandardStreams();
   QCoreApplication::setApplicationName(QStringLiteral("trajectoire"));
   QCoreApplication::setApplicationVersion(QStringLiteral(TRAJECTOIRE_VERSION));
-  if (const auto status = RunWithoutDisplay(argc, argv)) return *status;
+  const Outcome outcome = RunWithoutDisplay(argc, argv);
+  if (const int* status = std::get_if<int>(&outcome)) return *status;
+  if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&outcome)) {
+    return ExportWithLegend(argc, argv, *request);
+  }
 
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Trajectoire"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.trajectoire.Trajectoire"));
@@ -148,7 +174,8 @@ int main(int argc, char* argv[]) {
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));
   }
   QApplication::setWindowIcon(icon);
-  trajectoire::MainWindow window;
+  trajectoire::MainWindow window(trajectoire::experiment::stepSlot,
+                                 std::get<trajectoire::command::ShowWindow>(outcome).tools);
   window.show();
   return QApplication::exec();
 }

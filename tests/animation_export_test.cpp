@@ -16,7 +16,9 @@
 #include "picture_files/animated_gif.h"
 #include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
+#include "support/lesson_picture.h"
 #include "support/picture_difference.h"
+#include "support/run_so_far.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -179,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ExportedAnimationTest,
                          ::testing::Values(RunCase{10, 168, 41, 167}, RunCase{100, 1669, 401, 1668},
                                            RunCase{1000, 16678, 4004, 16677}),
                          [](const auto& info) { return "At" + std::to_string(info.param.speed); });
+
+TEST(AnimatedGifOfARunTest, ShowsTheThrowAsTheLessonsToolsDrawIt) {
+  const LessonTools tools{ViewFrame::Cart, true, true, true};
+  const auto bytes = ExportAnimation(10, tools, kNeverCancel);
+  ASSERT_TRUE(bytes.has_value());
+  Picture first;
+  Picture last;
+  DecodeAnimatedGif(*bytes, [&](const Picture& picture) {
+    if (first.pixels.empty()) first = picture;
+    last = picture;
+  });
+  EXPECT_TRUE(SamePixels(LessonPicture(tools, RunUntil(10, 0)), first));
+  EXPECT_TRUE(SamePixels(LessonPicture(tools, RunUntil(10, kLanding)), last));
+  EXPECT_FALSE(SamePixels(LandedPicture(10), last)) << "the tools are on the picture";
+}
 
 TEST(AnimatedGifOfARunTest, CancellingStopsTheRunAndGivesNothing) {
   for (const int cancelAt : {0, 250, 1668}) {

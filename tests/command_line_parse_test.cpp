@@ -13,7 +13,43 @@ Command Parse(QStringList arguments) {
 }
 
 TEST(ParseCommandLineTest, NoArgumentsShowTheWindow) {
-  EXPECT_TRUE(std::holds_alternative<command::ShowWindow>(Parse({})));
+  const Command parsed = Parse({});
+  ASSERT_TRUE(std::holds_alternative<command::ShowWindow>(parsed));
+  EXPECT_TRUE(std::get<command::ShowWindow>(parsed).tools.AllOff());
+}
+
+struct ToolsCase {
+  QStringList arguments;
+  LessonTools tools;
+};
+
+// The same choices for the window and for the animation.
+TEST(ParseCommandLineTest, TheLessonsToolsGoToTheWindowAndToTheAnimation) {
+  const ToolsCase cases[] = {
+      {{"--view", "ground"}, {}},
+      {{"--view=cart"}, {ViewFrame::Cart}},
+      {{"--vectors"}, {ViewFrame::Ground, true}},
+      {{"--components", "--delta-v"}, {ViewFrame::Ground, false, true, true}},
+      {{"--delta-v", "--view", "cart", "--components", "--vectors"}, {ViewFrame::Cart, true, true, true}},
+  };
+  for (const ToolsCase& c : cases) {
+    const std::string name = c.arguments.join(' ').toStdString();
+    const Command window = Parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<command::ShowWindow>(window)) << name;
+    EXPECT_EQ(std::get<command::ShowWindow>(window).tools, c.tools) << name;
+    const Command animation = Parse(c.arguments + QStringList{"--export-animation", "t.gif"});
+    ASSERT_TRUE(std::holds_alternative<command::ExportAnimation>(animation)) << name;
+    EXPECT_EQ(std::get<command::ExportAnimation>(animation).tools, c.tools) << name;
+  }
+}
+
+TEST(ParseCommandLineTest, HelpListsTheLessonsOptionsAndKeys) {
+  const Command parsed = Parse({"--help"});
+  ASSERT_TRUE(std::holds_alternative<command::PrintText>(parsed));
+  const QString help = std::get<command::PrintText>(parsed).text;
+  for (const char* listed : {"--view <ground|cart>", "--vectors", "--components", "--delta-v", "Shift+S"}) {
+    EXPECT_TRUE(help.contains(QLatin1String(listed))) << "--help does not list " << listed;
+  }
 }
 
 struct ExportCase {
@@ -90,13 +126,14 @@ struct DataCase {
   QStringList arguments;
   const char* file;
   int speed;
+  ViewFrame view;
 };
 
-TEST(ParseCommandLineTest, TheDataExportTakesAFileAndASpeed) {
+TEST(ParseCommandLineTest, TheDataExportTakesAFileASpeedAndAView) {
   const DataCase cases[] = {
-      {{"--export-data", "throw.csv"}, "throw.csv", 100},
-      {{"--export-data=-", "--speed", "10"}, "-", 10},
-      {{"--speed=1000", "--export-data", "a b.csv"}, "a b.csv", 1000},
+      {{"--export-data", "throw.csv"}, "throw.csv", 100, ViewFrame::Ground},
+      {{"--export-data=-", "--speed", "10", "--view", "cart"}, "-", 10, ViewFrame::Cart},
+      {{"--view=ground", "--speed=1000", "--export-data", "a b.csv"}, "a b.csv", 1000, ViewFrame::Ground},
   };
   for (const DataCase& c : cases) {
     const Command parsed = Parse(c.arguments);
@@ -104,6 +141,7 @@ TEST(ParseCommandLineTest, TheDataExportTakesAFileAndASpeed) {
     ASSERT_NE(exported, nullptr) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(exported->file, c.file);
     EXPECT_EQ(exported->speed, c.speed);
+    EXPECT_EQ(exported->view, c.view) << c.arguments.join(' ').toStdString();
   }
 }
 
@@ -127,6 +165,12 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       {{"--export-data", ""}, "--export-data needs a file name"},
       {{"--export-data", "t.csv", "--speed", "0"}, "not '0'"},
       {{"--export-data", "t.csv", "--export-animation", "t.gif"}, "one at a time"},
+      {{"--export-data", "t.csv", "--vectors"}, "not with --export-data"},
+      {{"--export-data", "t.csv", "--view", "top"}, "not 'top'"},
+      {{"--view", "sideways"}, "--view takes ground or cart, not 'sideways'"},
+      {{"--view", "Cart", "--export-animation", "t.gif"}, "not 'Cart'"},
+      {{"--view"}, "view"},
+      {{"--vectors=yes"}, "vectors"},
       // A word after one dash is one option, as the toolkit reads it, never a row of letters.
       {{"-foo"}, "Unknown option 'foo'."},
       {{"-export"}, "Unknown option 'export'."},

@@ -60,6 +60,30 @@ TEST_F(DataWindowFollowTest, TOpensItDuringARunItGrowsAndTheNextRunEmptiesIt) {
   EXPECT_FALSE(Data()->isVisible()) << "T closes it again";
 }
 
+// V switches the frame shown: the data say at once what the cart sees, as the CSV of that frame does.
+TEST_F(DataWindowFollowTest, VShowsTheSamplesSeenFromTheCart) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Find<QScrollBar>("HscSpeed")->setValue(10);
+  Click("cmdRun");
+  form.ToggleDataWindow();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(Find("MainPicture"), Qt::Key_V);
+  ASSERT_EQ(form.tools().view, ViewFrame::Cart);
+
+  QAbstractItemModel* table = Data()->findChild<QTableView*>("SampleTable")->model();
+  const std::vector<DelimitedLine> csv = ReadDelimited(ExportData(10, ViewFrame::Cart, form.samples().numbers), ',');
+  ASSERT_EQ(table->rowCount(), 17);
+  EXPECT_EQ(table->headerData(1, Qt::Horizontal).toString().replace('\n', ' ').toStdString(), csv[0][1]);
+  for (int row = 0; row < 17; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      EXPECT_EQ(table->index(row, column).data().toString().toStdString(), csv[row + 1][column])
+          << "row " << row << ", column " << column;
+    }
+  }
+}
+
 TEST_F(DataWindowFollowTest, FollowsTheZoom) {
   form.SetZoom(2);
   form.ToggleDataWindow();

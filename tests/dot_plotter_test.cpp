@@ -110,6 +110,16 @@ struct SegmentCase {
 
 class DottedSegmentTest : public ::testing::TestWithParam<SegmentCase> {};
 
+// Within half a pixel of the line through the segment's ends.
+void ExpectOnTheLine(const Dots& pixels, Pixel from, Pixel to) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double norm = std::max(std::hypot(dx, dy), 1.0);  // a one-pixel segment is its only pixel
+  for (const auto& [x, y] : pixels) {
+    EXPECT_LE(std::abs((x - from.x) * dy - (y - from.y) * dx) / norm, 0.5 + 1e-9) << x << "," << y;
+  }
+}
+
 // Every octant's direction: the dots start at `from`, lie on the line, and alternate.
 TEST_P(DottedSegmentTest, StartsAtItsFirstEndAndAlternatesAlongTheLine) {
   const auto [from, to] = GetParam();
@@ -122,12 +132,7 @@ TEST_P(DottedSegmentTest, StartsAtItsFirstEndAndAlternatesAlongTheLine) {
   EXPECT_TRUE(dots.contains({from.x, from.y}));
   EXPECT_EQ(dots.contains({to.x, to.y}), length % 2 == 1);
   ExpectNoTwoDotsTouch(dots);
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
-  const double norm = std::max(std::hypot(dx, dy), 1.0);  // a one-pixel segment is its only dot
-  for (const auto& [x, y] : dots) {
-    EXPECT_LE(std::abs((x - from.x) * dy - (y - from.y) * dx) / norm, 0.5 + 1e-9) << x << "," << y;
-  }
+  ExpectOnTheLine(dots, from, to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, DottedSegmentTest,
@@ -142,6 +147,28 @@ INSTANTIATE_TEST_SUITE_P(Directions, DottedSegmentTest,
                            return "From" + std::to_string(c.from.x) + "_" + std::to_string(c.from.y) + "To" +
                                   std::to_string(c.to.x) + "_" + std::to_string(c.to.y);
                          });
+
+// Solid, the same line has every pixel: one in each step along its longer
+// side, each touching the next, both ends included, none off the line.
+TEST_P(DottedSegmentTest, SolidHasEveryPixelFromEndToEnd) {
+  const auto [from, to] = GetParam();
+  Raster raster(100, 60);
+  DotPlotter(raster.Rows()).SolidSegment(from, to, kInk);
+  const Dots pixels = raster.Plotted();
+
+  const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) + 1;
+  EXPECT_EQ(static_cast<int>(pixels.size()), length);
+  EXPECT_TRUE(pixels.contains({from.x, from.y}));
+  EXPECT_TRUE(pixels.contains({to.x, to.y}));
+  ExpectOnTheLine(pixels, from, to);
+  for (const auto& [x, y] : pixels) {
+    const bool joined =
+        pixels.size() == 1 || std::any_of(pixels.begin(), pixels.end(), [&](const std::pair<int, int>& other) {
+          return other != std::pair{x, y} && Touch(other, {x, y});
+        });
+    EXPECT_TRUE(joined) << "a gap at " << x << "," << y;
+  }
+}
 
 // Clockwise from the top left corner, the pattern runs on round the corners.
 TEST(DottedBoxTest, AlternatesAllRoundItsEdges) {

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kSeed = 20250611;
 
 struct Drawing {
-  enum class Kind { Circle, Segment, Box, FilledBox } kind;
+  enum class Kind { Circle, Segment, Box, FilledBox, Text } kind;
   UserPoint a;
   UserPoint b;
   float radius;
@@ -28,6 +28,7 @@ struct Drawing {
   Colour fillColour;
   FillStyle fillStyle;
   DrawStyle drawStyle;
+  const char* text;
 
   void On(QtDrawingSurface& surface) const {
     surface.SetFillColor(fillColour);
@@ -46,6 +47,9 @@ struct Drawing {
       case Kind::FilledBox:
         surface.Line(a, b, colour, LineShape::FilledBox);
         break;
+      case Kind::Text:
+        surface.Print(a, text, radius / 2, colour);
+        break;
     }
   }
 };
@@ -55,8 +59,10 @@ class RandomPictures {
   explicit RandomPictures(std::uint32_t seed) : random_(seed) {}
 
   Drawing AnyDrawing() {
-    static constexpr Colour kColours[] = {colours::Black, colours::Red, colours::Yellow, colours::Blue,
-                                          colours::LightGrey};
+    static constexpr Colour kColours[] = {colours::Black,       colours::Red,       colours::Yellow,
+                                          colours::Blue,        colours::LightGrey, colours::DarkOrange,
+                                          colours::BluishGreen, colours::Purple};
+    static constexpr const char* kTexts[] = {"40 /s", "v", "vx, vy", "Δv", "Wg"};
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); };
     auto at = [&] {
       return UserPoint{std::uniform_real_distribution<float>(-20, 780)(random_),
@@ -64,14 +70,15 @@ class RandomPictures {
     };
     const UserPoint a = at();
     const UserPoint b = pick(3) == 0 ? UserPoint{a.x, at().y} : at();
-    return Drawing{static_cast<Drawing::Kind>(pick(4)),
+    return Drawing{static_cast<Drawing::Kind>(pick(5)),
                    a,
                    b,
                    std::uniform_real_distribution<float>(0, 60)(random_),
-                   kColours[pick(5)],
-                   kColours[pick(5)],
+                   kColours[pick(8)],
+                   kColours[pick(8)],
                    pick(2) ? FillStyle::Solid : FillStyle::Transparent,
-                   pick(2) ? DrawStyle::Solid : DrawStyle::Dot};
+                   pick(2) ? DrawStyle::Solid : DrawStyle::Dot,
+                   kTexts[pick(5)]};
   }
 
   // The last picture with a few figures changed, a few gone and a few new.
@@ -149,7 +156,8 @@ TEST_P(RedrawnPictureTest, APictureOfMoreFiguresThanAreKeptIsStillSeenWhole) {
                               colours::Blue,
                               colours::Blue,
                               FillStyle::Solid,
-                              DrawStyle::Solid});
+                              DrawStyle::Solid,
+                              nullptr});
   }
   Draw(picture);
   surface.TakeChangedAreas();

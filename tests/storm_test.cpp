@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -22,20 +23,20 @@ namespace {
 constexpr std::uint32_t kSeed = 20240517;
 constexpr int kGusts = 3000;
 
-enum class Kind { Run, Stop, Save, Scroll, Repaint };
+enum class Kind { Run, Stop, Save, Scroll, Repaint, LessonKey };
 
 // One input of the storm and how many passes of the event loop come before it.
 struct Gust {
   Kind kind;
   int passesBefore;
-  int variant;  // which key moves the scroll bar, which repaint is asked for
+  int variant;  // which key moves the scroll bar, which repaint is asked for, which lesson key is pressed
 };
 
 std::vector<Gust> MakeStorm(std::uint32_t seed) {
   std::mt19937 random(seed);
-  std::discrete_distribution<int> kind({3, 2, 1, 2, 2});
+  std::discrete_distribution<int> kind({3, 2, 1, 2, 2, 2});
   std::uniform_int_distribution<int> passes(0, 3);
-  std::uniform_int_distribution<int> variant(0, 5);
+  std::uniform_int_distribution<int> variant(0, 6);
   std::vector<Gust> storm;
   for (int i = 0; i < kGusts; ++i) storm.push_back({static_cast<Kind>(kind(random)), passes(random), variant(random)});
   return storm;
@@ -53,6 +54,8 @@ const char* NameOf(Kind kind) {
       return "scroll";
     case Kind::Repaint:
       return "repaint";
+    case Kind::LessonKey:
+      return "lesson key";
   }
   return "?";
 }
@@ -115,6 +118,19 @@ class StormTest : public SaveTest {
       case Kind::Repaint:
         RequestRepaint(gust.variant);
         break;
+      case Kind::LessonKey:
+        PressLessonKey(gust.variant);
+        break;
+    }
+  }
+
+  // The tools, the pause and the steps, as their keys reach them: a disabled action does nothing.
+  void PressLessonKey(int variant) {
+    static const QKeySequence kKeys[] = {
+        Qt::Key_V, Qt::Key_A, Qt::Key_C, Qt::Key_D, Qt::Key_P, Qt::Key_S, Qt::SHIFT | Qt::Key_S};
+    const QKeySequence key = kKeys[variant % 7];
+    for (QAction* action : form.actions()) {
+      if (action->shortcut() == key) action->trigger();
     }
   }
 
@@ -131,7 +147,7 @@ class StormTest : public SaveTest {
   void MoveScrollBar(int variant) {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
                                         Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
-    QKeyEvent press(QEvent::KeyPress, kKeys[variant], Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, kKeys[variant % 6], Qt::NoModifier);
     QApplication::sendEvent(Find("HscSpeed"), &press);
   }
 

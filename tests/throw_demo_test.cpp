@@ -6,36 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_run_controls.h"
 #include "support/recording_surface.h"
 
 namespace trajectoire::testing {
 namespace {
-
-// Stands in for the window: counts the steps and lets a test act at the
-// start of a chosen step, where the window would deliver clicks.
-class FakeControls final : public RunControls {
- public:
-  std::int16_t SpeedValue() const override { return speed; }
-  void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
-  void ShowClock(const std::string& caption) override { clock.push_back(caption); }
-  void DescribePicture(const PictureDescription& description) override { descriptions.push_back(description); }
-  void ShowPicture() override { ++pictures; }
-  bool DoEvents() override {
-    EXPECT_FALSE(runEnabled) << "RUN is enabled during a run";
-    if (atStep) atStep(steps);
-    ++steps;
-    return !ending;
-  }
-
-  std::int16_t speed = 100;
-  bool runEnabled = true;
-  bool ending = false;
-  std::vector<std::string> clock;
-  std::vector<PictureDescription> descriptions;
-  int pictures = 0;
-  int steps = 0;
-  std::function<void(int step)> atStep;
-};
 
 class ThrowDemoTest : public ::testing::Test {
  protected:
@@ -82,8 +57,8 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_NEAR(landing->time, 16.67, 0.02) << "the step's own time, a hundredth of a second long";
   EXPECT_NEAR(landing->x, 50 + 40 * landing->time, 0.05);
   EXPECT_EQ(landing->marks, 17);
-  EXPECT_NEAR(demo.LastDrawn().pose.cart.x, 717.2, 0.05) << "the landing step's cart, drawn last";
-  EXPECT_NEAR(demo.LastDrawn().pose.ball.y, 53.9, 0.05);
+  EXPECT_NEAR(demo.LastDrawn().step.xCart, 717.2, 0.05) << "the landing step's cart, drawn last";
+  EXPECT_NEAR(demo.LastDrawn().step.yBall, 53.9, 0.05);
 }
 
 struct LandingCase {
@@ -160,13 +135,20 @@ TEST_F(ThrowDemoTest, ANewRunStartsWithEmptyLists) {
   Run();
   int firstPictureSamples = -1;
   int drawnBeforeTheFirstStep = -1;
+  int speedBeforeTheFirstStep = -1;
+  controls.speed = 10;
   controls.atStep = [&](int step) {
-    if (step == 0) drawnBeforeTheFirstStep = demo.LastDrawn().samples.lstX.ListCount();
+    if (step == 0) {
+      drawnBeforeTheFirstStep = demo.LastDrawn().samples.lstX.ListCount();
+      speedBeforeTheFirstStep = demo.LastDrawn().stepsPerSecond;
+    }
     if (step == 1) firstPictureSamples = samples.lstX.ListCount();
   };
   Run();
   EXPECT_EQ(firstPictureSamples, 1);
   EXPECT_EQ(drawnBeforeTheFirstStep, 17) << "until the new run draws, the last picture is the old run's";
+  EXPECT_EQ(speedBeforeTheFirstStep, 100) << "and it was drawn at the old run's speed";
+  EXPECT_EQ(demo.LastDrawn().stepsPerSecond, 10);
   EXPECT_EQ(samples.lstX.ListCount(), 17);
 }
 

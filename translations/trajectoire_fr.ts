@@ -108,6 +108,26 @@
 </translation>
     </message>
     <message>
+        <source>The throw seen from the ground, as it starts, or from the cart, which then stays put while the ground moves back.</source>
+        <translation>Le lancer vu du sol, comme au démarrage, ou vu du chariot, qui reste alors immobile tandis que le sol recule.</translation>
+    </message>
+    <message>
+        <source>Velocity arrows on both balls and on every mark of the trail.</source>
+        <translation>Vecteurs vitesse sur les deux balles et sur chaque marque de la trajectoire.</translation>
+    </message>
+    <message>
+        <source>The velocity&apos;s horizontal and vertical components, as arrows of their own.</source>
+        <translation>Les composantes horizontale et verticale de la vitesse, en vecteurs distincts.</translation>
+    </message>
+    <message>
+        <source>At every mark, the change of velocity from that second to the next.</source>
+        <translation>À chaque marque, la variation de vitesse entre cette seconde et la suivante.</translation>
+    </message>
+    <message>
+        <source>--view takes ground or cart, not &apos;%1&apos;.</source>
+        <translation>--view prend ground ou cart, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
 ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
 shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
@@ -123,7 +143,11 @@ Keys:
   T                   the samples as data: a table, graphs against time, the clipboard and CSV
   Ctrl+Q              QUIT
   F11                 fit the window to the screen (for a projector); F11 or Escape back
-  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size</source>
+  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size
+  V                   the throw seen from the cart, or from the ground again
+  A, C, D             velocity arrows, their components, the change of velocity
+  P                   pause or resume a run; while paused, S steps one time step
+                      and Shift+S one simulated second</source>
         <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
 Vue du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un mouvement horizontal
 uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point de départ du chariot
@@ -142,7 +166,11 @@ Touches&#xa0;:
                       presse-papiers et CSV
   Ctrl+Q              QUIT
   F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
-  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine</translation>
+  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
+  V                   le lancer vu du chariot, ou de nouveau vu du sol
+  A, C, D             vecteurs vitesse, leurs composantes, la variation de vitesse
+  P                   mettre en pause ou reprendre un lancer&#xa0;; en pause, S avance d&apos;un pas
+                      de temps et Maj+S d&apos;une seconde simulée</translation>
     </message>
     <message>
         <source>--export-animation and --export-data go one at a time.</source>
@@ -155,6 +183,10 @@ Touches&#xa0;:
     <message>
         <source>--%1 needs a file name.</source>
         <translation>--%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>--vectors, --components and --delta-v draw on the picture: not with --export-data.</source>
+        <translation>--vectors, --components et --delta-v dessinent sur l&apos;image&#xa0;: pas avec --export-data.</translation>
     </message>
     <message>
         <source>Writes the samples of a whole throw to &lt;file&gt; as CSV (- for standard output), a line a simulated second: t, the balls&apos; x and height, the cart&apos;s x, the ball&apos;s velocity. Numbers as the locale writes them. Needs no display.</source>
@@ -213,6 +245,45 @@ Touches&#xa0;:
         <translation>
             <numerusform>%1&#xa0;s&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
             <numerusform>%1&#xa0;s&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>seen from the cart</source>
+        <translation>vu du chariot</translation>
+    </message>
+    <message>
+        <source>seen from the ground</source>
+        <translation>vu du sol</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s velocity, in units per second: horizontal %1, vertical %2.</source>
+        <translation>Vitesse de la balle, en unités par seconde&#xa0;: horizontale %1, verticale %2.</translation>
+    </message>
+    <message>
+        <source>The cart at rest at its start, with the ball inside it; no position marked yet.</source>
+        <translation>Le chariot immobile à son point de départ, la balle posée dedans&#xa0;; aucune position n&apos;est encore marquée.</translation>
+    </message>
+    <message>
+        <source>The cart at rest at its start, %1, with the ball inside it; no position marked yet.</source>
+        <translation>Le chariot immobile à son point de départ, %1, la balle posée dedans&#xa0;; aucune position n&apos;est encore marquée.</translation>
+    </message>
+    <message>
+        <source>%1 s, %4: the ball is at x %2, height %3, rising, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %4&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %4: the ball is at x %2, height %3, falling, right above the cart; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %4&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, juste au-dessus du chariot&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pause à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s, %3: the ball has landed back on the cart at x %2; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
         </translation>
     </message>
 </context>
@@ -324,6 +395,37 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>trajectoire::LessonControls</name>
+    <message>
+        <source>Seen from the cart</source>
+        <translation>Vu du chariot</translation>
+    </message>
+    <message>
+        <source>Velocity arrows</source>
+        <translation>Vecteurs vitesse</translation>
+    </message>
+    <message>
+        <source>Velocity components</source>
+        <translation>Composantes de la vitesse</translation>
+    </message>
+    <message>
+        <source>Change of velocity Δv</source>
+        <translation>Variation de vitesse Δv</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step one time step</source>
+        <translation>Avancer d&apos;un pas de temps</translation>
+    </message>
+    <message>
+        <source>Step one simulated second</source>
+        <translation>Avancer d&apos;une seconde simulée</translation>
+    </message>
+</context>
+<context>
     <name>trajectoire::MainWindow</name>
     <message>
         <source>%1 time steps per simulated second; more is slower. Takes effect at the next RUN.</source>
@@ -352,10 +454,6 @@ Touches&#xa0;:
     <message>
         <source>Picture of the throw</source>
         <translation>Image du lancer</translation>
-    </message>
-    <message>
-        <source>The cart at rest at its start, with the ball inside it; no position marked yet.</source>
-        <translation>Le chariot immobile à son point de départ, la balle posée dedans&#xa0;; aucune position n&apos;est encore marquée.</translation>
     </message>
     <message>
         <source>Simulated time</source>

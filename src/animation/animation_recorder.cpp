@@ -22,13 +22,14 @@ using std::chrono::milliseconds;
 class AnimationRecorder final : private RunControls {
  public:
   AnimationRecorder(DrawingSurface& surface, std::int16_t stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
-                    const RecordingProgress& progress)
+                    const RecordingProgress& progress, SceneRenderer& renderer)
       : surface_(surface),
         stepsPerSecond_(stepsPerSecond),
         stepSlot_(stepSlot),
         sink_(sink),
         progress_(progress),
-        stepCount_(StepsOfRun(stepsPerSecond)) {}
+        stepCount_(StepsOfRun(stepsPerSecond)),
+        demo_(*this, surface_, samples_, renderer) {}
 
   bool Record() {
     demo_.Run();
@@ -87,7 +88,7 @@ class AnimationRecorder final : private RunControls {
   const RecordingProgress& progress_;
   int stepCount_;
   SampleLists samples_;
-  ThrowDemo demo_{*this, surface_, samples_};
+  ThrowDemo demo_;
   int shownStep_ = -1;
   bool cancelled_ = false;
   std::optional<TakenFrame> earlier_;  // handed over once `latest_` is known to stay
@@ -98,6 +99,12 @@ class AnimationRecorder final : private RunControls {
 
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
                const RecordingProgress& progress) {
+  SceneRenderer plainScene;
+  return RecordRun(surface, stepsPerSecond, stepSlot, sink, progress, plainScene);
+}
+
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
+               const RecordingProgress& progress, SceneRenderer& renderer) {
   if (stepsPerSecond < experiment::fewestStepsPerSecond || stepsPerSecond > experiment::mostStepsPerSecond) {
     throw std::invalid_argument("the speed is " + std::to_string(experiment::fewestStepsPerSecond) + " to " +
                                 std::to_string(experiment::mostStepsPerSecond) +
@@ -105,7 +112,8 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlo
   }
   if (stepSlot <= milliseconds::zero()) throw std::invalid_argument("a time step must be shown for some time");
   surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  return AnimationRecorder(surface, static_cast<std::int16_t>(stepsPerSecond), stepSlot, sink, progress).Record();
+  return AnimationRecorder(surface, static_cast<std::int16_t>(stepsPerSecond), stepSlot, sink, progress, renderer)
+      .Record();
 }
 
 }  // namespace trajectoire

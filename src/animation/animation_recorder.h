@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "animation/scene_renderer.h"
 #include "drawing_surface/drawing_surface.h"
 
 namespace trajectoire {
@@ -29,5 +30,8 @@ using RecordingProgress = std::function<bool(int stepsDone, int stepCount)>;
 // a slot that is not positive.
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot, const FrameSink& sink,
                const RecordingProgress& progress);
+// The same, with the pictures drawn by `renderer`.
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot, const FrameSink& sink,
+               const RecordingProgress& progress, SceneRenderer& renderer);
 
 }  // namespace trajectoire

@@ -19,39 +19,53 @@ constexpr float kGroundBelowWheels = 8;  // the wheels' centres are this far abo
 constexpr float kTickHeight = 5;
 constexpr float kTrailRadius = 10;
 
-void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groundY) {
+// The ticks are fixed to the ground: where each is now, below the ball's mark seen from the ground.
+void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groundY, double cartX,
+               const SceneFrame& frame) {
   const int count = samples.lstX.ListCount();
   for (int i = 0; i < count; ++i) {
-    surface.Circle(At(samples.X(i), samples.Y(i)), kTrailRadius, colours::Black);
-    surface.Circle(At(samples.X(0), samples.Y(i)), kTrailRadius, colours::Blue);
-    surface.Line(At(samples.X(i), groundY), At(samples.X(i), groundY + kTickHeight), colours::Black);
-    surface.Line(At(samples.X(0), samples.Y(i)), At(samples.X(i), samples.Y(i)), colours::LightGrey);
-    surface.Line(At(samples.X(i), samples.Y(0)), At(samples.X(i), samples.Y(i)), colours::LightGrey);
+    const TrailMarks marks = MarksOf(samples, i, frame);
+    const double tickX = frame.X(samples.X(i), cartX);
+    surface.Circle(marks.ball, kTrailRadius, colours::Black);
+    surface.Circle(marks.reference, kTrailRadius, colours::Blue);
+    surface.Line(At(tickX, groundY), At(tickX, groundY + kTickHeight), colours::Black);
+    surface.Line(marks.reference, marks.ball, colours::LightGrey);
+    surface.Line(At(marks.ball.x, samples.Y(0)), marks.ball, colours::LightGrey);
   }
 }
 
 }  // namespace
 
-void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint cart, UserPoint ball) {
+// The cart is under the ball at every sample, so the ball's x is the cart's.
+TrailMarks MarksOf(const SampleLists& samples, int index, const SceneFrame& frame) {
+  const float x = samples.X(index);
+  const float y = samples.Y(index);
+  return TrailMarks{At(frame.X(x, x), y), At(frame.X(samples.X(0), x), y)};
+}
+
+void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint cart, UserPoint ball,
+               const SceneFrame& frame) {
   using experiment::xStart;
   using experiment::yStart;
   const double wheelOffset = 2.0 * kHalfLength / 3;
   const double groundY = static_cast<double>(cart.y) - kHalfHeight - kGroundBelowWheels;
+  const double cartX = frame.X(cart.x, cart.x);
+  const double startX = frame.X(xStart, cart.x);
 
   surface.Cls();
   surface.SetFillColor(colours::Red);
-  surface.Circle(At(ball.x, ball.y), kBallRadius, colours::Black);
+  surface.Circle(At(frame.X(ball.x, cart.x), ball.y), kBallRadius, colours::Black);
 
   surface.SetFillColor(colours::Yellow);
-  surface.Circle(At(cart.x - wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
-  surface.Circle(At(cart.x + wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(cartX - wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(cartX + wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
   surface.SetFillColor(colours::Black);
-  surface.Circle(At(cart.x - wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
-  surface.Circle(At(cart.x + wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
+  surface.Circle(At(cartX - wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
+  surface.Circle(At(cartX + wheelOffset, cart.y - kHalfHeight), kHubRadius, colours::Black);
 
   // Drawn after the ball, the body hides whatever of the ball is inside it.
-  const UserPoint bodyTopLeft = At(cart.x - kHalfLength, cart.y + kHalfHeight);
-  const UserPoint bodyBottomRight = At(cart.x + kHalfLength, cart.y - kHalfHeight);
+  const UserPoint bodyTopLeft = At(cartX - kHalfLength, cart.y + kHalfHeight);
+  const UserPoint bodyBottomRight = At(cartX + kHalfLength, cart.y - kHalfHeight);
   surface.SetFillColor(colours::Yellow);
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Yellow, LineShape::FilledBox);
   surface.Line(bodyTopLeft, bodyBottomRight, colours::Black, LineShape::Box);
@@ -59,15 +73,15 @@ void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint ca
   surface.Line(At(kSceneUpperLeft.x, groundY), At(kSceneLowerRight.x, groundY), colours::Black);
 
   surface.SetFillStyle(FillStyle::Transparent);
-  surface.Circle(At(xStart, ball.y), kBallRadius, colours::Red);
+  surface.Circle(At(startX, ball.y), kBallRadius, colours::Red);
 
   surface.SetDrawStyle(DrawStyle::Dot);
-  surface.Line(At(xStart - kHalfLength, yStart + kHalfHeight), At(xStart + kHalfLength, yStart - kHalfHeight),
+  surface.Line(At(startX - kHalfLength, yStart + kHalfHeight), At(startX + kHalfLength, yStart - kHalfHeight),
                colours::Black, LineShape::Box);
-  surface.Circle(At(xStart - wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
-  surface.Circle(At(xStart + wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(startX - wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
+  surface.Circle(At(startX + wheelOffset, yStart - kHalfHeight), kWheelRadius, colours::Black);
 
-  DrawTrail(surface, samples, groundY);
+  DrawTrail(surface, samples, groundY, cart.x, frame);
 
   surface.SetFillStyle(FillStyle::Solid);
   surface.SetDrawStyle(DrawStyle::Solid);

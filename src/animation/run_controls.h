@@ -23,6 +23,10 @@ class RunControls {
   // Delivers the pending clicks and repaints. Returns false once the
   // program is ending, after which the run must do nothing more.
   virtual bool DoEvents() = 0;
+  // For a paused run: delivers events as they come, asleep until there are
+  // some, and starts the steps' pace over from the next DoEvents. Returns
+  // false once the program is ending. Without a better way, at the pace.
+  virtual bool WaitForEvents() { return DoEvents(); }
 };
 
 }  // namespace trajectoire

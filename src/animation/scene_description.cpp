@@ -1,5 +1,6 @@
 #include "animation/scene_description.h"
 
+#include "animation/clock_text.h"
 #include "animation/experiment.h"
 
 namespace trajectoire {
@@ -15,5 +16,9 @@ SampleDescription DescribeSample(int second, const ThrowStep& step) {
 }
 
 LandingDescription DescribeLanding(const ThrowStep& step, int samples) { return {step.t, step.xBall, samples}; }
+
+PauseDescription DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond) {
+  return {step.t, StepTimeDecimals(stepsPerSecond), step.xBall, step.yBall, Rising(step)};
+}
 
 }  // namespace trajectoire

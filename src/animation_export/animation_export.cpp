@@ -2,16 +2,23 @@
 
 #include "animation/experiment.h"
 #include "animation/scene_area.h"
+#include "lesson/lesson_scene.h"
 #include "picture_files/animated_gif.h"
 #include "qt_surface/qt_drawing_surface.h"
 
 namespace trajectoire {
 
 std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const RecordingProgress& progress) {
+  return ExportAnimation(stepsPerSecond, LessonTools{}, progress);
+}
+
+std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const LessonTools& tools,
+                                                         const RecordingProgress& progress) {
   QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
   AnimatedGifEncoder gif(kScenePixelWidth, kScenePixelHeight);
+  LessonScene scene(tools);
   const auto encode = [&gif](const Picture& frame, int delayCentiseconds) { gif.AddFrame(frame, delayCentiseconds); };
-  if (!RecordRun(surface, stepsPerSecond, experiment::stepSlot, encode, progress)) return std::nullopt;
+  if (!RecordRun(surface, stepsPerSecond, experiment::stepSlot, encode, progress, scene)) return std::nullopt;
   return gif.Finish();
 }
 

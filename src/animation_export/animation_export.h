@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "animation/animation_recorder.h"
+#include "lesson/lesson_tools.h"
 
 namespace trajectoire {
 
@@ -17,5 +18,9 @@ inline constexpr const char* kAnimationFileName = "Trajectoire-animation.gif";
 // gives the same bytes on every machine. Nothing when `progress` cancels it.
 // Throws std::invalid_argument for a speed the scroll bar does not have.
 std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const RecordingProgress& progress);
+// The same with the lesson's `tools` on the pictures. With a legend on them,
+// the bytes also depend on the font the letters are drawn in.
+std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const LessonTools& tools,
+                                                         const RecordingProgress& progress);
 
 }  // namespace trajectoire

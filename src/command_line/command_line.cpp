@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animation/experiment.h"
+#include "command_line/lesson_options.h"
 #include "command_line/toolkit_options.h"
 
 namespace trajectoire {
@@ -31,13 +32,18 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "  T                   the samples as data: a table, graphs against time, the clipboard and CSV\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
-    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size");
+    "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size\n"
+    "  V                   the throw seen from the cart, or from the ground again\n"
+    "  A, C, D             velocity arrows, their components, the change of velocity\n"
+    "  P                   pause or resume a run; while paused, S steps one time step\n"
+    "                      and Shift+S one simulated second");
 
 QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
-// The animation or the data of a run at a speed, whichever is asked for.
+// The animation or the data of a run at a speed, whichever is asked for, with the lesson's tools.
 Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& animationOption,
-                   const QCommandLineOption& dataOption, const QCommandLineOption& speedOption) {
+                   const QCommandLineOption& dataOption, const QCommandLineOption& speedOption,
+                   const LessonTools& tools) {
   int speed = kDefaultSpeed;
   if (parser.isSet(speedOption)) {
     bool isNumber = false;
@@ -66,8 +72,13 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& a
     return command::Refuse{
         QCoreApplication::translate("CommandLine", "--%1 needs a file name.").arg(option.names().constFirst())};
   }
-  if (animation) return command::ExportAnimation{file, speed};
-  return command::ExportData{file, speed};
+  if (animation) return command::ExportAnimation{file, speed, tools};
+  // The samples are numbers: only the frame they are seen in changes them.
+  if (tools.vectors || tools.components || tools.deltaV) {
+    return command::Refuse{QCoreApplication::translate(
+        "CommandLine", "--vectors, --components and --delta-v draw on the picture: not with --export-data.")};
+  }
+  return command::ExportData{file, speed, tools.view};
 }
 
 }  // namespace
@@ -110,6 +121,7 @@ Command ParseCommandLine(const QStringList& arguments) {
   parser.addOption(exportOption);
   parser.addOption(dataOption);
   parser.addOption(speedOption);
+  AddLessonOptions(parser);
   parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
@@ -123,10 +135,12 @@ Command ParseCommandLine(const QStringList& arguments) {
     return command::PrintText{QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() +
                               '\n'};
   }
+  const auto tools = ReadLessonTools(parser);
+  if (const auto* mistake = std::get_if<QString>(&tools)) return command::Refuse{*mistake};
   if (parser.isSet(exportOption) || parser.isSet(dataOption) || parser.isSet(speedOption)) {
-    return ReadExport(parser, exportOption, dataOption, speedOption);
+    return ReadExport(parser, exportOption, dataOption, speedOption, std::get<LessonTools>(tools));
   }
-  return command::ShowWindow{};
+  return command::ShowWindow{std::get<LessonTools>(tools)};
 }
 
 }  // namespace trajectoire

@@ -4,21 +4,27 @@
 #include <QStringList>
 #include <variant>
 
+#include "lesson/lesson_tools.h"
+
 namespace trajectoire {
 
 // What the command line asks for.
 namespace command {
-struct ShowWindow {};
+struct ShowWindow {
+  LessonTools tools;  // on from the start
+};
 struct PrintText {  // --help or --version, on standard output
   QString text;
 };
 struct ExportAnimation {
   QString file;
   int speed;  // time steps per simulated second, as the scroll bar would stand
+  LessonTools tools;
 };
 struct ExportData {
   QString file;
   int speed;  // time steps per simulated second, as the scroll bar would stand
+  ViewFrame view;
 };
 struct Refuse {  // a mistake in the arguments, said in one line on standard error
   QString message;

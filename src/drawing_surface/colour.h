@@ -23,6 +23,13 @@ inline constexpr Colour Yellow = RGB(255, 255, 0);
 inline constexpr Colour Blue = RGB(0, 0, 255);
 inline constexpr Colour LightGrey = RGB(200, 200, 200);
 inline constexpr Colour White = 0x00FFFFFF;
+
+// The lesson's arrows: hues of the Okabe-Ito palette, which colour-blind
+// viewers tell apart, dark enough to stand out from white on a washed-out
+// projector, and none of them the scene's red or blue.
+inline constexpr Colour DarkOrange = RGB(213, 94, 0);
+inline constexpr Colour BluishGreen = RGB(0, 158, 115);
+inline constexpr Colour Purple = RGB(170, 68, 153);
 }  // namespace colours
 
 }  // namespace trajectoire

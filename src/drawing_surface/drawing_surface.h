@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "drawing_surface/colour.h"
 #include "drawing_surface/picture.h"
 
@@ -9,6 +11,8 @@ namespace trajectoire {
 struct UserPoint {
   float x;
   float y;
+
+  friend bool operator==(const UserPoint&, const UserPoint&) = default;
 };
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
@@ -33,6 +37,11 @@ class DrawingSurface {
   // A whole circle; its radius is counted in horizontal user units.
   virtual void Circle(UserPoint centre, float radius, Colour outline) = 0;
   virtual void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) = 0;
+  // Writes `text` (UTF-8) in `colour`, from the left end of its baseline at
+  // `at`, in letters `height` vertical user units tall, in the surface's one
+  // plain font. The letters are not smoothed: every pixel they paint has the
+  // colour, so that the picture keeps its few exact colours.
+  virtual void Print(UserPoint at, const std::string& text, float height, Colour colour) = 0;
   // The persistent image as it now is.
   virtual Picture Image() const = 0;
 

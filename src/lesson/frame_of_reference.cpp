@@ -5,20 +5,11 @@
 
 namespace trajectoire {
 
-using experiment::halfGravity;
-
-Velocity BallVelocity(double t) { return {experiment::vx, experiment::vy - 2 * halfGravity * t}; }
-
-Velocity ReferenceBallVelocity(double t) { return {0, experiment::vy - 2 * halfGravity * t}; }
-
 float CartXAtLanding(std::int16_t stepsPerSecond) { return MotionAtLanding(stepsPerSecond).Current().xCart; }
 
 FrameOfReference::FrameOfReference(ViewFrame view, std::int16_t stepsPerSecond)
-    : view_(view), cartXAtLanding_(view == ViewFrame::Cart ? CartXAtLanding(stepsPerSecond) : 0) {}
-
-double FrameOfReference::X(double groundX, double cartX) const {
-  return view_ == ViewFrame::Ground ? groundX : groundX - cartX + cartXAtLanding_;
-}
+    : view_(view),
+      scene_(view == ViewFrame::Cart ? SceneFrame::FromCartAt(CartXAtLanding(stepsPerSecond)) : SceneFrame()) {}
 
 Velocity FrameOfReference::Of(Velocity seenFromGround) const {
   if (view_ == ViewFrame::Ground) return seenFromGround;

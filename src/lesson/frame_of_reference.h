@@ -2,20 +2,11 @@
 
 #include <cstdint>
 
+#include "animation/scene_frame.h"
 #include "lesson/lesson_tools.h"
+#include "lesson/velocity.h"
 
 namespace trajectoire {
-
-// A velocity in user units per simulated second, y upwards.
-struct Velocity {
-  double vx;
-  double vy;
-};
-
-// Seen from the ground, at `t` simulated seconds: the ball keeps the cart's
-// horizontal speed; both balls share the vertical throw.
-Velocity BallVelocity(double t);
-Velocity ReferenceBallVelocity(double t);
 
 // Where the cart stands at the landing step of a run at `stepsPerSecond`.
 // Seen from the cart, the cart stays there all run long, so that both throws
@@ -28,13 +19,15 @@ class FrameOfReference {
   FrameOfReference(ViewFrame view, std::int16_t stepsPerSecond);
 
   ViewFrame view() const { return view_; }
+  // Where the scene's x positions are drawn in this frame.
+  const SceneFrame& scene() const { return scene_; }
   // An x seen from the ground when the cart is at `cartX`.
-  double X(double groundX, double cartX) const;
+  double X(double groundX, double cartX) const { return scene_.X(groundX, cartX); }
   Velocity Of(Velocity seenFromGround) const;
 
  private:
   ViewFrame view_;
-  double cartXAtLanding_;
+  SceneFrame scene_;
 };
 
 }  // namespace trajectoire

@@ -19,11 +19,11 @@ AnimationExporter::~AnimationExporter() {
   thread_->wait();
 }
 
-void AnimationExporter::Start(int stepsPerSecond) {
+void AnimationExporter::Start(int stepsPerSecond, const LessonTools& tools) {
   if (thread_) return;
   cancelled_ = false;
-  thread_.reset(QThread::create([this, stepsPerSecond] {
-    result_ = ExportAnimation(stepsPerSecond, [this](int done, int count) {
+  thread_.reset(QThread::create([this, stepsPerSecond, tools] {
+    result_ = ExportAnimation(stepsPerSecond, tools, [this](int done, int count) {
       if (done % std::max(1, count / kProgressReports) == 0) emit Progress(done, count);
       return !cancelled_;
     });

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "lesson/lesson_tools.h"
+
 namespace trajectoire {
 
 // Plays a whole run into an animated GIF on a thread of its own, so that the
@@ -24,8 +26,9 @@ class AnimationExporter final : public QObject {
   ~AnimationExporter() override;
 
   bool Busy() const { return thread_ != nullptr; }
-  // Starts an export of a run at `stepsPerSecond`; does nothing while one is going on.
-  void Start(int stepsPerSecond);
+  // Starts an export of a run at `stepsPerSecond` with the lesson's `tools`;
+  // does nothing while one is going on.
+  void Start(int stepsPerSecond, const LessonTools& tools);
   // Ends the export in progress at its next step; it then finishes with nothing.
   void Cancel() { cancelled_ = true; }
 

@@ -16,12 +16,12 @@
 #include <cmath>
 
 #include "animation/clock_text.h"
-#include "animation/draw_scene.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
 #include "data_window/data_window.h"
 #include "language/picture_wording.h"
 #include "language/user_numbers.h"
+#include "lesson_controls/lesson_controls.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
 #include "main_window/caption_frame.h"
@@ -67,11 +67,12 @@ QString SpeedDescription(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::chrono::milliseconds stepSlot)
+MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, UserNumberText()},
-      demo_(*this, surface_, samples_),
+      scene_(tools),
+      demo_(*this, surface_, samples_, scene_),
       pacer_(stepSlot) {
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
@@ -134,6 +135,7 @@ void MainWindow::CreateControls() {
 
   focusMark_ = new FocusMark(frame_);
   exporter_ = new AnimationExporter(this);
+  lessonControls_ = new LessonControls(scene_, demo_, this);
 }
 
 void MainWindow::ConnectControls() {
@@ -153,6 +155,12 @@ void MainWindow::ConnectControls() {
   connect(exporter_, &AnimationExporter::Finished, this, &MainWindow::WriteAnimation);
   connect(speedBar_, &QScrollBar::valueChanged, this,
           [this](int value) { speedBar_->setAccessibleDescription(SpeedDescription(value)); });
+  // Before, during or after a run, held or not: the picture shows the tools at once.
+  connect(lessonControls_, &LessonControls::ToolsChanged, this, [this] {
+    RedrawPicture();
+    demo_.TellAgain();
+    FollowSamples();
+  });
 }
 
 // The keys work during a run too: the run delivers them at every step, as it
@@ -172,6 +180,7 @@ void MainWindow::CreateActions() {
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
   pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
+  pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
   act(tr("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0}, [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
@@ -183,8 +192,7 @@ void MainWindow::DescribeForScreenReaders() {
   setAccessibleName(QStringLiteral("Trajectoire"));
   frame_->setAccessibleName(kCaption);
   pictureBox_->setAccessibleName(tr("Picture of the throw"));
-  pictureBox_->setAccessibleDescription(
-      tr("The cart at rest at its start, with the ball inside it; no position marked yet."));
+  demo_.TellAgain();
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
   clockLabel_->setAccessibleDescription(tr("Simulated time"));
@@ -262,16 +270,15 @@ void MainWindow::PlaceFrame() {
 
 void MainWindow::RedrawPicture() {
   surface_.SetPixelScale(pictureBox_->CrispPixelScale());
-  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
-  DrawScene(surface_, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  scene_.Draw(surface_, demo_.LastDrawn());
   pictureBox_->ShowImage();
 }
 
 Picture MainWindow::PictureAtLaidOutSize() const {
   QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
   laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
-  const ThrowDemo::Drawn drawn = demo_.LastDrawn();
-  DrawScene(laidOut, drawn.samples, drawn.pose.cart, drawn.pose.ball);
+  LessonScene scene(scene_.tools());
+  scene.Draw(laidOut, demo_.LastDrawn());
   return laidOut.Image();
 }
 
@@ -290,7 +297,7 @@ void MainWindow::ToggleDataWindow() {
 
 void MainWindow::FollowSamples() {
   if (dataWindow_ && dataWindow_->isVisible()) {
-    dataWindow_->Follow(samples_, FrameOfReference(ViewFrame::Ground, runSpeed_));
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, runSpeed_));
   }
 }
 
@@ -333,7 +340,7 @@ void MainWindow::ExportAnimation() {
   exportProgress_->setAutoReset(false);
   connect(exportProgress_, &QProgressDialog::canceled, exporter_, &AnimationExporter::Cancel);
   exportProgress_->show();
-  exporter_->Start(speedBar_->value());
+  exporter_->Start(speedBar_->value(), scene_.tools());
 }
 
 void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes) {
@@ -361,6 +368,7 @@ std::int16_t MainWindow::SpeedValue() const { return static_cast<std::int16_t>(s
 // user moved it meanwhile: Return then starts the next run, where it would
 // otherwise land on whatever follows "STOP".
 void MainWindow::SetRunEnabled(bool enabled) {
+  lessonControls_->SetRunning(!enabled);
   if (!enabled) {
     runHadFocus_ = focusWidget() == runButton_;
     runButton_->setEnabled(false);
@@ -390,6 +398,11 @@ void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }
 
 bool MainWindow::DoEvents() {
   pacer_.DeliverEventsUntilDue();
+  return !ending_;
+}
+
+bool MainWindow::WaitForEvents() {
+  pacer_.WaitForEvents();
   return !ending_;
 }
 

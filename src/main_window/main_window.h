@@ -12,6 +12,8 @@
 #include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
+#include "lesson/lesson_scene.h"
+#include "lesson/lesson_tools.h"
 #include "main_window/frame_zoom.h"
 #include "main_window/step_pacer.h"
 #include "main_window/twips.h"
@@ -28,6 +30,7 @@ class AnimationExporter;
 class CaptionFrame;
 class DataWindow;
 class FocusMark;
+class LessonControls;
 class PictureBox;
 
 // The program's single window: a frame with the picture, the four buttons,
@@ -41,11 +44,13 @@ class MainWindow final : public QWidget, private RunControls {
  public:
   // The name "SAVE" writes to, in the current directory.
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
-  // `stepSlot` is the least time a step of a run is shown; zero plays runs as fast as they are drawn.
-  explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot);
+  // `stepSlot` is the least time a step of a run is shown; zero plays runs as
+  // fast as they are drawn. The lesson's `tools` are on from the start.
+  explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot, const LessonTools& tools = {});
 
   const QtDrawingSurface& surface() const { return surface_; }
   const SampleLists& samples() const { return samples_; }
+  const LessonTools& tools() const { return scene_.tools(); }
   double zoom() const { return zoom_.zoom(); }
   // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
   void SetZoom(double zoom);
@@ -96,9 +101,12 @@ class MainWindow final : public QWidget, private RunControls {
   void DescribePicture(const PictureDescription& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
+  bool WaitForEvents() override;
 
   QtDrawingSurface surface_;
   SampleLists samples_;
+  // The lesson's tools, one value, and the run drawn and told with them.
+  LessonScene scene_;
   ThrowDemo demo_;
   StepPacer pacer_;
   bool ending_ = false;
@@ -118,6 +126,7 @@ class MainWindow final : public QWidget, private RunControls {
   QLabel* speedLabel_ = nullptr;
   QLabel* clockLabel_ = nullptr;
   FocusMark* focusMark_ = nullptr;
+  LessonControls* lessonControls_ = nullptr;
   AnimationExporter* exporter_ = nullptr;
   std::int16_t runSpeed_ = experiment::stepsPerSecondAtStart;
   DataWindow* dataWindow_ = nullptr;

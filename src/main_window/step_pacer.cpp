@@ -27,6 +27,11 @@ void StepPacer::DeliverEventsUntilDue() {
   due_ = NextDue(due_, Clock::now(), slot_);
 }
 
+void StepPacer::WaitForEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  Restart();
+}
+
 StepPacer::Clock::time_point StepPacer::NextDue(Clock::time_point due, Clock::time_point start,
                                                 std::chrono::milliseconds slot) {
   return (start - due < kJitter ? due : start) + slot;

@@ -20,6 +20,9 @@ class StepPacer {
   void Restart();
   // Delivers events until the step that is due may start.
   void DeliverEventsUntilDue();
+  // For a held run: sleeps until events come and delivers them. The pace
+  // starts over: the next step is due at once, the one after a slot later.
+  void WaitForEvents();
 
   // When the step after one that starts at `start` is due. Lateness below a
   // jitter keeps the steps on their grid; a step that overran its slot is

@@ -8,7 +8,7 @@ namespace trajectoire {
 bool Figure::SameAs(const Figure& other) const {
   return kind == other.kind && a.x == other.a.x && a.y == other.a.y && b.x == other.b.x && b.y == other.b.y &&
          radius == other.radius && colour == other.colour && fillColour == other.fillColour &&
-         fillStyle == other.fillStyle && drawStyle == other.drawStyle;
+         fillStyle == other.fillStyle && drawStyle == other.drawStyle && text == other.text;
 }
 
 void ChangeTracker::Drew(const Figure& figure) {

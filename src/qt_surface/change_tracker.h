@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "drawing_surface/drawing_surface.h"
@@ -11,17 +12,18 @@ namespace trajectoire {
 
 // One figure as it was asked for, and the pixels it may have covered.
 struct Figure {
-  enum class Kind { Circle, Segment, Box, FilledBox };
+  enum class Kind { Circle, Segment, Box, FilledBox, Text };
 
   Kind kind;
   UserPoint a;
   UserPoint b;
-  float radius;
+  float radius;  // a text's: the letters' height
   Colour colour;
   Colour fillColour;
   FillStyle fillStyle;
   DrawStyle drawStyle;
   QRect pixels;
+  std::string text{};
 
   bool SameAs(const Figure& other) const;
 };

@@ -22,23 +22,28 @@ constexpr Eighth kEighths[] = {
 
 }  // namespace
 
-void DotPlotter::Start(std::uint32_t value) {
+void DotPlotter::Start(std::uint32_t value, bool solid) {
   value_ = value;
   on_ = true;
+  solid_ = solid;
 }
 
 void DotPlotter::Step(int x, int y) {
   if (on_ && x >= 0 && y >= 0 && x < rows_.width && y < rows_.height) rows_.first[y * rows_.stride + x] = value_;
-  on_ = !on_;
+  on_ = solid_ || !on_;
 }
 
+void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) { Walk(from, to, value, false); }
+
+void DotPlotter::SolidSegment(Pixel from, Pixel to, std::uint32_t value) { Walk(from, to, value, true); }
+
 // Bresenham's line, walked from `from` to `to`.
-void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) {
+void DotPlotter::Walk(Pixel from, Pixel to, std::uint32_t value, bool solid) {
   if (from.x == to.x || from.y == to.y) {
-    StraightSegment(from, to, value);
+    StraightSegment(from, to, value, solid ? 1 : 2);
     return;
   }
-  Start(value);
+  Start(value, solid);
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
   const int stepX = from.x < to.x ? 1 : -1;
@@ -59,16 +64,16 @@ void DotPlotter::Segment(Pixel from, Pixel to, std::uint32_t value) {
   }
 }
 
-// Across or down, as the trail's ticks and connectors are: every other
-// pixel from `from` on, without walking the ones between.
-void DotPlotter::StraightSegment(Pixel from, Pixel to, std::uint32_t value) {
+// Across or down, as the trail's ticks and connectors are: every pixel or
+// every other from `from` on, without walking the ones between.
+void DotPlotter::StraightSegment(Pixel from, Pixel to, std::uint32_t value, int every) {
   const bool across = from.y == to.y;
   const int fixed = across ? from.y : from.x;
   if (fixed < 0 || fixed >= (across ? rows_.height : rows_.width)) return;
   const int first = across ? from.x : from.y;
   const int last = across ? to.x : to.y;
   const int extent = across ? rows_.width : rows_.height;
-  const int step = first <= last ? 2 : -2;
+  const int step = first <= last ? every : -every;
   const std::ptrdiff_t along = across ? 1 : rows_.stride;
   std::uint32_t* const line = across ? rows_.first + fixed * rows_.stride : rows_.first + fixed;
   for (int at = first; step > 0 ? at <= last : at >= last; at += step) {

@@ -179,6 +179,11 @@ void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineSha
   Draw(Figure{KindOf(shape), from, to, 0, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect()});
 }
 
+void QtDrawingSurface::Print(UserPoint at, const std::string& text, float height, Colour colour) {
+  Draw(Figure{Figure::Kind::Text, at, at, height, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect(),
+              text});
+}
+
 void QtDrawingSurface::Draw(Figure figure) {
   figure.pixels = Paint(figure) & image_.rect();
   changes_.Drew(figure);
@@ -186,6 +191,7 @@ void QtDrawingSurface::Draw(Figure figure) {
 
 // Paints a figure and returns the pixels it may have covered.
 QRect QtDrawingSurface::Paint(const Figure& figure) {
+  if (figure.kind == Figure::Kind::Text) return PaintText(figure);
   const bool circle = figure.kind == Figure::Kind::Circle;
   if (widePen_) return circle ? WideCircle(figure) : WideLine(figure);
   return circle ? ThinCircle(figure) : ThinLine(figure);
@@ -217,8 +223,7 @@ QRect QtDrawingSurface::ThinLine(const Figure& line) {
       if (line.drawStyle == DrawStyle::Dot) {
         dots_.Segment(ToDot(a), ToDot(b), ToQRgb(line.colour));
       } else {
-        painter_.setPen(PenFor(line.colour));
-        painter_.drawLine(a, b);
+        dots_.SolidSegment(ToDot(a), ToDot(b), ToQRgb(line.colour));
       }
       break;
     case Figure::Kind::Box:
@@ -235,6 +240,7 @@ QRect QtDrawingSurface::ThinLine(const Figure& line) {
       painter_.fillRect(box, BrushFor(line.colour));
       break;
     case Figure::Kind::Circle:
+    case Figure::Kind::Text:
       break;
   }
   return box;
@@ -263,9 +269,18 @@ QRect QtDrawingSurface::WideLine(const Figure& line) {
       widePen_->FilledBox(a, b, ToQRgb(line.colour));
       break;
     case Figure::Kind::Circle:
+    case Figure::Kind::Text:
       break;
   }
   return PixelsAround(a, b, widePen_->width() / 2.0);
+}
+
+// Letters as tall as asked at any scale, so that a finer picture is the
+// same text, sharper.
+QRect QtDrawingSurface::PaintText(const Figure& text) {
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.radius * std::abs(pixelsPerUnitY_))));
+  painter_.setPen(PenFor(text.colour));
+  return lettering_.Write(painter_, ToPixel(text.a), text.text, pixelSize);
 }
 
 void QtDrawingSurface::UseFill(const Figure& figure) {

@@ -14,6 +14,7 @@
 #include "drawing_surface/drawing_surface.h"
 #include "qt_surface/change_tracker.h"
 #include "qt_surface/dot_plotter.h"
+#include "qt_surface/lettering.h"
 #include "qt_surface/wide_pen.h"
 
 namespace trajectoire {
@@ -61,6 +62,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void Cls() override;
   void Circle(UserPoint centre, float radius, Colour outline) override;
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) override;
+  void Print(UserPoint at, const std::string& text, float height, Colour colour) override;
   Picture Image() const override;
 
  private:
@@ -77,6 +79,7 @@ class QtDrawingSurface final : public DrawingSurface {
   QRect ThinLine(const Figure& line);
   QRect WideCircle(const Figure& circle);
   QRect WideLine(const Figure& line);
+  QRect PaintText(const Figure& text);
   void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
@@ -87,6 +90,7 @@ class QtDrawingSurface final : public DrawingSurface {
   PixelRows rows_{};
   QPainter painter_;
   DotPlotter dots_;
+  Lettering lettering_;
   // Draws instead of the painter and the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
   ChangeTracker changes_;

@@ -115,9 +115,11 @@ void WidePen::Segment(DevicePoint from, DevicePoint to, std::uint32_t value, Dra
     return;
   }
   const Span ys = CentresIn(std::min(from.y, to.y) - half_, std::max(from.y, to.y) + half_, rows_.height);
+  // Once per segment, not per row: an arrow's slanted shaft and head are many rows.
+  const double perRow = 1 / (to.y - from.y);
   for (int y = ys.first; y < ys.end; ++y) {
-    double t0 = (Centre(y) - half_ - from.y) / (to.y - from.y);
-    double t1 = (Centre(y) + half_ - from.y) / (to.y - from.y);
+    double t0 = (Centre(y) - half_ - from.y) * perRow;
+    double t1 = (Centre(y) + half_ - from.y) * perRow;
     if (t0 > t1) std::swap(t0, t1);
     t0 = std::max(t0, 0.0);
     t1 = std::min(t1, 1.0);

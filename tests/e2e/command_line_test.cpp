@@ -10,6 +10,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +27,8 @@
 #include "e2e/child_process.h"
 #include "e2e/program_on_screen.h"
 #include "e2e/virtual_display.h"
+#include "main_window/main_window.h"
+#include "support/animated_gif_decoding.h"
 #include "support/fifo_reader.h"
 
 namespace trajectoire::e2e {
@@ -168,7 +172,8 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
 
   const Outcome help = RunProgram({"--help"});
   EXPECT_EQ(help.status, 0) << help.errors;
-  for (const char* key : {"F11", "Escape", "Ctrl+Plus", "Ctrl+0", "Ctrl+S", "Ctrl+Q", "--version", "--export-data"}) {
+  for (const char* key : {"F11", "Escape", "Ctrl+Plus", "Ctrl+0", "Ctrl+S", "Ctrl+Q", "--version", "--view",
+                          "--vectors", "--components", "--delta-v", "Shift+S", "--export-data"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << "--help does not mention " << key;
   }
 }
@@ -184,8 +189,10 @@ TEST(CommandLineTest, TheToolkitsOptionsReachTheToolkit) {
 }
 
 TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
-  for (const std::string mistake : {"bogus", "stray"}) {
-    const Outcome outcome = RunProgram({mistake == "bogus" ? "--bogus" : mistake});
+  for (const std::string mistake : {"bogus", "stray", "sideways"}) {
+    const Outcome outcome = RunProgram(mistake == "bogus"      ? std::vector<std::string>{"--bogus"}
+                                       : mistake == "sideways" ? std::vector<std::string>{"--view", "sideways"}
+                                                               : std::vector<std::string>{mistake});
     EXPECT_EQ(outcome.status, 2) << mistake;
     EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
     EXPECT_NE(outcome.errors.find("'" + mistake + "'"), std::string::npos) << "names the mistake: " << outcome.errors;
@@ -277,6 +284,24 @@ TEST_F(ExportTest, WritesAnAnimatedGifWithoutADisplay) {
   EXPECT_NE(bytes.find("NETSCAPE2.0"), std::string::npos) << "loops";
 }
 
+// The lesson's tools on the command line are on the animation's pictures:
+// its last frame is the window's landed picture with the same tools.
+TEST_F(ExportTest, TheLessonsToolsAreOnTheAnimation) {
+  const std::filesystem::path file = directory / "cart.gif";
+  const Outcome outcome =
+      RunProgram({"--export-animation", file.string(), "--speed", "10", "--view", "cart", "--vectors", "--delta-v"});
+  ASSERT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "") << "a quiet export says nothing, even where the toolkit made itself a runtime folder";
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  Picture last;
+  testing::DecodeAnimatedGif(bytes, [&](const Picture& picture) { last = picture; });
+  MainWindow window(0ms, {ViewFrame::Cart, true, false, true});
+  window.findChild<QScrollBar*>("HscSpeed")->setValue(10);
+  window.findChild<QPushButton*>("cmdRun")->click();
+  EXPECT_TRUE(last == window.PictureAtLaidOutSize()) << "the last frame is not the window's landed picture";
+}
+
 // What each export writes: the animation and the samples as data.
 struct ExportCase {
   const char* option;
@@ -293,6 +318,7 @@ TEST_P(EachExportTest, ABadSpeedOrAMissingNameIsStatusTwoAndNoFile) {
   const std::string file = (directory / GetParam().file).string();
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{option, file, "--speed", "5"},
                                                     {option, file, "--speed", "1001"},
+                                                    {option, file, "--view", "top"},
                                                     {"--export-animation", file, "--export-data", file},
                                                     {option}}) {
     const Outcome outcome = RunProgram(arguments);

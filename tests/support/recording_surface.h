@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "drawing_surface/drawing_surface.h"
@@ -9,17 +10,20 @@ namespace trajectoire::testing {
 // Keeps the calls that made the current picture, with the styles in force at the time.
 class RecordingSurface final : public DrawingSurface {
  public:
-  enum class Kind { Cls, Circle, Line };
+  enum class Kind { Cls, Circle, Line, Print };
   struct Call {
     Kind kind;
     UserPoint a{};
     UserPoint b{};
-    float radius = 0;
+    float radius = 0;  // a text's: its letters' height
     Colour colour = 0;
     LineShape shape = LineShape::Segment;
     Colour fillColour = 0;
     FillStyle fillStyle = FillStyle::Solid;
     DrawStyle drawStyle = DrawStyle::Solid;
+    std::string text{};
+
+    friend bool operator==(const Call&, const Call&) = default;
   };
 
   void Scale(UserPoint, UserPoint) override {}
@@ -32,6 +36,11 @@ class RecordingSurface final : public DrawingSurface {
   }
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) override {
     calls.push_back(Styled({Kind::Line, from, to, 0, colour, shape}));
+  }
+  void Print(UserPoint at, const std::string& text, float height, Colour colour) override {
+    Call call = Styled({Kind::Print, at, at, height, colour});
+    call.text = text;
+    calls.push_back(std::move(call));
   }
   Picture Image() const override { return {}; }
 
