@@ -370,6 +370,13 @@ TEST_F(ExportTest, WritesTheSamplesAsCsvWithoutADisplay) {
   const Outcome toStandardOutput = RunProgram({"--export-data", "-", "--speed", "1000"});
   EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.errors;
   EXPECT_EQ(toStandardOutput.out, bytes);
+
+  const Outcome fromTheCart = RunProgram({"--export-data", "-", "--view", "cart"});
+  EXPECT_EQ(fromTheCart.status, 0) << fromTheCart.errors;
+  EXPECT_EQ(fromTheCart.out.substr(0, fromTheCart.out.find('\n')),
+            "t (s),ball x seen from the cart (units),ball height seen from the cart (units),cart x seen from the cart "
+            "(units),reference ball x seen from the cart (units),reference ball height seen from the cart (units),ball "
+            "vx seen from the cart (units/s),ball vy seen from the cart (units/s)");
 }
 
 // Through a link, into a FIFO that a program reads, to standard output and
