@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QScrollBar>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -28,6 +30,18 @@ class Window {
   // Returns once the run has landed.
   void Run() { form_.findChild<QAbstractButton*>(QStringLiteral("cmdRun"))->click(); }
   int Samples() const { return form_.samples().lstX.ListCount(); }
+  // Opens or closes the data window, and lets it be shown and painted, as a
+  // window opened before the run is.
+  void ShowDataWindow(bool open) {
+    if (DataWindowOpen() != open) form_.ToggleDataWindow();
+    QEventLoop settling;
+    QTimer::singleShot(500, &settling, &QEventLoop::quit);
+    settling.exec();
+  }
+  bool DataWindowOpen() const {
+    const auto* data = form_.findChild<QWidget*>(QStringLiteral("DataWindow"));
+    return data && data->isVisible();
+  }
 
  private:
   MainWindow form_;
@@ -100,6 +114,30 @@ void BM_PacedRun(benchmark::State& state) { PacedRun(state, {}); }
 BENCHMARK(BM_PacedRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 void BM_PacedRunEveryTool(benchmark::State& state) { PacedRun(state, kEveryTool); }
 BENCHMARK(BM_PacedRunEveryTool)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Paced runs with the data window open and closed in turn, so that whatever
+// else the machine does weighs on both alike; the next run empties the open
+// window, as a class sees it.
+void BM_PacedRunWithDataWindow(benchmark::State& state) {
+  constexpr int kPairs = 3;
+  Window window(experiment::stepSlot);
+  for (auto _ : state) {
+    double cpu[2] = {0, 0};
+    for (int pair = 0; pair < kPairs; ++pair) {
+      for (const bool open : {false, true}) {
+        window.ShowDataWindow(open);
+        const double cpuStart = ProcessCpuSeconds();
+        window.Run();
+        cpu[open] += ProcessCpuSeconds() - cpuStart;
+      }
+    }
+    state.counters["cpu_closed_s"] = cpu[false];
+    state.counters["cpu_open_s"] = cpu[true];
+    state.counters["open_over_closed"] = cpu[true] / cpu[false];
+  }
+  if (window.Samples() != 17) state.SkipWithError("the run did not land");
+}
+BENCHMARK(BM_PacedRunWithDataWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // Whatever a run keeps for good is there after the first; what is still
 // growing after ten is kept step by step or run by run.

@@ -54,7 +54,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TRAJECTOIRE_HOMEPAGE})
-# The libraries (Qt 6 Widgets, giflib, the C++ runtime) come from the binary, through
+# The libraries (Qt 6 Widgets and Charts, giflib, the C++ runtime) come from the binary, through
 # dpkg-shlibdeps (package dpkg-dev); the font the window's captions are set in does not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-urw-base35)

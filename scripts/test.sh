@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 preset=tests
 [ "${1:-}" = "--sanitize" ] && preset=sanitize
-"$here/scripts/setup.sh" "$preset" libgtest-dev xvfb xdotool x11-apps x11-utils weston qt6-wayland \
+"$here/scripts/setup.sh" "$preset" libgtest-dev xvfb xdotool xclip x11-apps x11-utils weston qt6-wayland \
   desktop-file-utils appstream dpkg-dev file lintian
 cd "$here"
 ctest --preset "$preset" -j "$(nproc)"

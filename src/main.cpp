@@ -10,13 +10,16 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 
 #include "animation/experiment.h"
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
+#include "data_export/data_export.h"
 #include "language/translations.h"
+#include "language/user_numbers.h"
 #include "lesson/arrow_legend.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
@@ -39,13 +42,17 @@ bool Say(std::FILE* stream, const QString& text) {
   return std::fflush(stream) == 0 && written;
 }
 
-void SayNotSaved(const std::string& name, const std::string& reason) {
+// Says in `sentence`, with "%1" for where and "%2" for why, that `name` could not be written.
+void SayNotSaved(const QString& sentence, const std::string& name, const std::string& reason) {
   const QString where =
       name == trajectoire::kStandardOutput
           ? QCoreApplication::translate("CommandLine", "standard output")
           : QLatin1Char('"') + QFile::decodeName(trajectoire::FullPath(name).c_str()) + QLatin1Char('"');
-  Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: the animation could not be saved to %1: %2\n")
-                  .arg(where, QString::fromStdString(reason)));
+  Say(stderr, sentence.arg(where, QString::fromStdString(reason)));
+}
+
+QString AnimationNotSaved() {
+  return QCoreApplication::translate("CommandLine", "trajectoire: the animation could not be saved to %1: %2\n");
 }
 
 // Plays the throw into an animated GIF and writes it, all or nothing, or to
@@ -54,7 +61,7 @@ void SayNotSaved(const std::string& name, const std::string& reason) {
 int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) {
   const std::string name = QFile::encodeName(request.file).toStdString();
   if (const auto reason = trajectoire::CheckCanWrite(name)) {
-    SayNotSaved(name, *reason);
+    SayNotSaved(AnimationNotSaved(), name, *reason);
     return 1;
   }
   const bool onTerminal = isatty(STDERR_FILENO) == 1;
@@ -72,7 +79,22 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
   });
   if (onTerminal) Say(stderr, QStringLiteral("\n"));
   if (const auto reason = trajectoire::WriteOutput(name, *bytes)) {
-    SayNotSaved(name, *reason);
+    SayNotSaved(AnimationNotSaved(), name, *reason);
+    return 1;
+  }
+  return 0;
+}
+
+// Writes the samples of a whole run as CSV, in the numbers of the user's
+// locale, all or nothing, or to standard output for "-": the bytes the data
+// window saves after the same run.
+int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
+  const std::string name = QFile::encodeName(request.file).toStdString();
+  const std::string csv = trajectoire::ExportData(request.speed, request.view, trajectoire::UserNumberText());
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
+  if (const auto reason = trajectoire::WriteOutput(name, bytes)) {
+    SayNotSaved(QCoreApplication::translate("CommandLine", "trajectoire: the samples could not be saved to %1: %2\n"),
+                name, *reason);
     return 1;
   }
   return 0;
@@ -101,6 +123,9 @@ Outcome RunWithoutDisplay(int& argc, char* argv[]) {
   if (const auto* request = std::get_if<trajectoire::command::ExportAnimation>(&command)) {
     if (trajectoire::DrawsArrows(request->tools)) return *request;
     return ExportFromCommandLine(*request);
+  }
+  if (const auto* request = std::get_if<trajectoire::command::ExportData>(&command)) {
+    return ExportDataFromCommandLine(*request);
   }
   return std::get<trajectoire::command::ShowWindow>(command);
 }

@@ -122,6 +122,29 @@ TEST(ParseCommandLineTest, TheToolkitsOptionsAreLeftToTheToolkit) {
   EXPECT_TRUE(helpText.contains("--export-animation"));
 }
 
+struct DataCase {
+  QStringList arguments;
+  const char* file;
+  int speed;
+  ViewFrame view;
+};
+
+TEST(ParseCommandLineTest, TheDataExportTakesAFileASpeedAndAView) {
+  const DataCase cases[] = {
+      {{"--export-data", "throw.csv"}, "throw.csv", 100, ViewFrame::Ground},
+      {{"--export-data=-", "--speed", "10", "--view", "cart"}, "-", 10, ViewFrame::Cart},
+      {{"--view=ground", "--speed=1000", "--export-data", "a b.csv"}, "a b.csv", 1000, ViewFrame::Ground},
+  };
+  for (const DataCase& c : cases) {
+    const Command parsed = Parse(c.arguments);
+    const auto* exported = std::get_if<command::ExportData>(&parsed);
+    ASSERT_NE(exported, nullptr) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(exported->file, c.file);
+    EXPECT_EQ(exported->speed, c.speed);
+    EXPECT_EQ(exported->view, c.view) << c.arguments.join(' ').toStdString();
+  }
+}
+
 struct MistakeCase {
   QStringList arguments;
   const char* saying;
@@ -136,8 +159,14 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       {{"--export-animation", "t.gif", "--speed", "9"}, "from 10 to 1000, not '9'"},
       {{"--export-animation", "t.gif", "--speed", "1001"}, "not '1001'"},
       {{"--export-animation", "t.gif", "--speed", "fast"}, "not 'fast'"},
-      {{"--speed", "50"}, "--speed goes with --export-animation"},
-      {{"--export-animation", ""}, "needs a file name"},
+      {{"--speed", "50"}, "--speed goes with --export-animation or --export-data"},
+      {{"--export-animation", ""}, "--export-animation needs a file name"},
+      {{"--export-data"}, "export-data"},
+      {{"--export-data", ""}, "--export-data needs a file name"},
+      {{"--export-data", "t.csv", "--speed", "0"}, "not '0'"},
+      {{"--export-data", "t.csv", "--export-animation", "t.gif"}, "one at a time"},
+      {{"--export-data", "t.csv", "--vectors"}, "not with --export-data"},
+      {{"--export-data", "t.csv", "--view", "top"}, "not 'top'"},
       {{"--view", "sideways"}, "--view takes ground or cart, not 'sideways'"},
       {{"--view", "Cart", "--export-animation", "t.gif"}, "not 'Cart'"},
       {{"--view"}, "view"},

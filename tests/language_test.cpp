@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "data_export/data_export.h"
 #include "language/picture_wording.h"
 #include "language/translations.h"
 #include "main_window/main_window.h"
@@ -205,11 +206,12 @@ TEST_F(InFrenchTest, TheWindowSpeaksFrenchAroundTheDesignsOwnTexts) {
   QStringList actions;
   for (const QAction* action : form->actions()) actions << action->text();
   // The lesson's tools first: the window makes them with its controls, before its own commands.
-  EXPECT_EQ(actions,
-            QStringList({"Vu du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv",
-                         "Pause", "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
-                         "Exporter l'animation dans Trajectoire-animation.gif", "Ajuster à l'écran", "QUIT",
-                         "Taille d'origine", "Zoom avant", "Zoom arrière"}));
+  EXPECT_EQ(
+      actions,
+      QStringList({"Vu du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv", "Pause",
+                   "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
+                   "Exporter l'animation dans Trajectoire-animation.gif", "Ajuster à l'écran",
+                   "Tableau et graphiques des relevés", "QUIT", "Taille d'origine", "Zoom avant", "Zoom arrière"}));
   EXPECT_EQ(Find("MainPicture")->accessibleName(), "Image du lancer");
   EXPECT_EQ(Find("lblClock")->accessibleDescription(), "Temps simulé");
   EXPECT_TRUE(
@@ -222,6 +224,17 @@ TEST_F(InFrenchTest, TheRunIsDescribedInFrench) {
   Find<QAbstractButton>("cmdRun")->click();
   EXPECT_TRUE(Find("MainPicture")->accessibleDescription().contains("la balle est retombée sur le chariot"))
       << Find("MainPicture")->accessibleDescription().toStdString();
+}
+
+// The CSV a French class opens in its spreadsheet: French headings, decimal commas, fields apart by ';'.
+TEST_F(InFrenchTest, TheSamplesAsDataAreInFrench) {
+  const std::string csv = ExportData(100, ViewFrame::Cart, NumberText(","));
+  EXPECT_EQ(QString::fromStdString(csv.substr(0, csv.find('\n'))),
+            "t (s);x de la balle (unités, référentiel du chariot);hauteur de la balle (unités, référentiel du chariot);"
+            "x du chariot (unités, référentiel du chariot);x de la balle de référence (unités, référentiel du "
+            "chariot);hauteur de la balle de référence (unités, référentiel du chariot);vx de la balle (unités/s, "
+            "référentiel du chariot);vy de la balle (unités/s, référentiel du chariot)");
+  EXPECT_NE(csv.find("\n1;717,2114;130,2;717,2114;677,2114;130,2;0;70,4\n"), std::string::npos) << csv;
 }
 
 TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {
@@ -239,7 +252,8 @@ TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {
 
   const Command mistake = ParseCommandLine({"trajectoire", "--speed", "50"});
   ASSERT_TRUE(std::holds_alternative<command::Refuse>(mistake));
-  EXPECT_EQ(std::get<command::Refuse>(mistake).message, "--speed ne s'emploie qu'avec --export-animation.");
+  EXPECT_EQ(std::get<command::Refuse>(mistake).message,
+            "--speed ne s'emploie qu'avec --export-animation ou --export-data.");
 }
 
 bool OnlyLatinDigits(const QString& text) {

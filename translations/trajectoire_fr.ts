@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ColumnHeadings</name>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>units/s</source>
+        <translation>unités/s</translation>
+    </message>
+    <message>
+        <source>units</source>
+        <translation>unités</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>ball x</source>
+        <translation>x de la balle</translation>
+    </message>
+    <message>
+        <source>ball height</source>
+        <translation>hauteur de la balle</translation>
+    </message>
+    <message>
+        <source>cart x</source>
+        <translation>x du chariot</translation>
+    </message>
+    <message>
+        <source>reference ball x</source>
+        <translation>x de la balle de référence</translation>
+    </message>
+    <message>
+        <source>reference ball height</source>
+        <translation>hauteur de la balle de référence</translation>
+    </message>
+    <message>
+        <source>ball vx</source>
+        <translation>vx de la balle</translation>
+    </message>
+    <message>
+        <source>ball vy</source>
+        <translation>vy de la balle</translation>
+    </message>
+    <message>
+        <source>%1 seen from the cart (%2)</source>
+        <translation>%1 (%2, référentiel du chariot)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;trajectoire --help&apos;.</source>
@@ -10,14 +65,6 @@
     <message>
         <source>--speed takes a whole number from %1 to %2, not &apos;%3&apos;.</source>
         <translation>--speed prend un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--speed goes with --export-animation.</source>
-        <translation>--speed ne s&apos;emploie qu&apos;avec --export-animation.</translation>
-    </message>
-    <message>
-        <source>--export-animation needs a file name.</source>
-        <translation>--export-animation demande un nom de fichier.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -31,10 +78,6 @@
         <source>file</source>
         <extracomment>The name of --export-animation&apos;s value, as &lt;file&gt; in its description.</extracomment>
         <translation>fichier</translation>
-    </message>
-    <message>
-        <source>With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays in real time.</source>
-        <translation>Avec --export-animation&#xa0;: nombre de pas de temps par seconde simulée, de %1 (rapide) à %2 (lent)&#xa0;; %3 joue le lancer en temps réel.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -65,6 +108,26 @@
 </translation>
     </message>
     <message>
+        <source>The throw seen from the ground, as it starts, or from the cart, which then stays put while the ground moves back.</source>
+        <translation>Le lancer vu du sol, comme au démarrage, ou vu du chariot, qui reste alors immobile tandis que le sol recule.</translation>
+    </message>
+    <message>
+        <source>Velocity arrows on both balls and on every mark of the trail.</source>
+        <translation>Vecteurs vitesse sur les deux balles et sur chaque marque de la trajectoire.</translation>
+    </message>
+    <message>
+        <source>The velocity&apos;s horizontal and vertical components, as arrows of their own.</source>
+        <translation>Les composantes horizontale et verticale de la vitesse, en vecteurs distincts.</translation>
+    </message>
+    <message>
+        <source>At every mark, the change of velocity from that second to the next.</source>
+        <translation>À chaque marque, la variation de vitesse entre cette seconde et la suivante.</translation>
+    </message>
+    <message>
+        <source>--view takes ground or cart, not &apos;%1&apos;.</source>
+        <translation>--view prend ground ou cart, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
 ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
 shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
@@ -77,6 +140,7 @@ Keys:
                       Home 10, End 1000 time steps per simulated second)
   Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
   Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
+  T                   the samples as data: a table, graphs against time, the clipboard and CSV
   Ctrl+Q              QUIT
   F11                 fit the window to the screen (for a projector); F11 or Escape back
   Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size
@@ -98,6 +162,8 @@ Touches&#xa0;:
                       par seconde simulée)
   Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
   Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
+  T                   les relevés en données&#xa0;: tableau, graphiques en fonction du temps,
+                      presse-papiers et CSV
   Ctrl+Q              QUIT
   F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
   Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
@@ -107,24 +173,34 @@ Touches&#xa0;:
                       de temps et Maj+S d&apos;une seconde simulée</translation>
     </message>
     <message>
-        <source>The throw seen from the ground, as it starts, or from the cart, which then stays put while the ground moves back.</source>
-        <translation>Le lancer vu du sol, comme au démarrage, ou vu du chariot, qui reste alors immobile tandis que le sol recule.</translation>
+        <source>--export-animation and --export-data go one at a time.</source>
+        <translation>--export-animation et --export-data s&apos;emploient l&apos;une sans l&apos;autre.</translation>
     </message>
     <message>
-        <source>Velocity arrows on both balls and on every mark of the trail.</source>
-        <translation>Vecteurs vitesse sur les deux balles et sur chaque marque de la trajectoire.</translation>
+        <source>--speed goes with --export-animation or --export-data.</source>
+        <translation>--speed ne s&apos;emploie qu&apos;avec --export-animation ou --export-data.</translation>
     </message>
     <message>
-        <source>The velocity&apos;s horizontal and vertical components, as arrows of their own.</source>
-        <translation>Les composantes horizontale et verticale de la vitesse, en vecteurs distincts.</translation>
+        <source>--%1 needs a file name.</source>
+        <translation>--%1 demande un nom de fichier.</translation>
     </message>
     <message>
-        <source>At every mark, the change of velocity from that second to the next.</source>
-        <translation>À chaque marque, la variation de vitesse entre cette seconde et la suivante.</translation>
+        <source>--vectors, --components and --delta-v draw on the picture: not with --export-data.</source>
+        <translation>--vectors, --components et --delta-v dessinent sur l&apos;image&#xa0;: pas avec --export-data.</translation>
     </message>
     <message>
-        <source>--view takes ground or cart, not &apos;%1&apos;.</source>
-        <translation>--view prend ground ou cart, et non «&#xa0;%1&#xa0;».</translation>
+        <source>Writes the samples of a whole throw to &lt;file&gt; as CSV (- for standard output), a line a simulated second: t, the balls&apos; x and height, the cart&apos;s x, the ball&apos;s velocity. Numbers as the locale writes them. Needs no display.</source>
+        <translation>Écrire les relevés de tout le lancer dans &lt;fichier&gt; au format CSV (- pour la sortie standard), une ligne par seconde simulée&#xa0;: t, x et hauteur des balles, x du chariot, vitesse de la balle. Nombres écrits selon la langue du système. Aucun affichage n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>With --export-animation or --export-data: time steps per simulated second, %1 (fast) to %2 (slow); %3 plays in real time.</source>
+        <translation>Avec --export-animation ou --export-data&#xa0;: nombre de pas de temps par seconde simulée, de %1 (rapide) à %2 (lent)&#xa0;; %3 joue le lancer en temps réel.</translation>
+    </message>
+    <message>
+        <source>trajectoire: the samples could not be saved to %1: %2
+</source>
+        <translation>trajectoire&#xa0;: impossible d&apos;enregistrer les relevés dans %1&#xa0;: %2
+</translation>
     </message>
 </context>
 <context>
@@ -212,6 +288,113 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>trajectoire::DataWindow</name>
+    <message>
+        <source>Trajectoire: the samples</source>
+        <translation>Trajectoire&#xa0;: les relevés</translation>
+    </message>
+    <message>
+        <source>Samples, one a simulated second</source>
+        <translation>Relevés, un par seconde simulée</translation>
+    </message>
+    <message>
+        <source>x (units)</source>
+        <translation>x (unités)</translation>
+    </message>
+    <message>
+        <source>height (units)</source>
+        <translation>hauteur (unités)</translation>
+    </message>
+    <message>
+        <source>velocity (units/s)</source>
+        <translation>vitesse (unités/s)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The selected rows, or all of them, with the headings, for a spreadsheet (Ctrl+C)</source>
+        <translation>Les lignes choisies, ou toutes, avec les en-têtes, pour un tableur (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>The table as a CSV file (Ctrl+S)</source>
+        <translation>Le tableau dans un fichier CSV (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save graph</source>
+        <translation>Enregistrer les graphiques</translation>
+    </message>
+    <message>
+        <source>The graphs as a PNG picture (Ctrl+G)</source>
+        <translation>Les graphiques dans une image PNG (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window (T, Escape)</source>
+        <translation>Ferme cette fenêtre (T, Échap)</translation>
+    </message>
+    <message>
+        <source>seen from the cart</source>
+        <translation>vu du chariot</translation>
+    </message>
+    <message>
+        <source>x against time</source>
+        <translation>x en fonction du temps</translation>
+    </message>
+    <message>
+        <source>The x of the ball and of the reference ball, once a second.</source>
+        <translation>L&apos;abscisse x de la balle et de la balle de référence, une fois par seconde.</translation>
+    </message>
+    <message>
+        <source>Height against time</source>
+        <translation>Hauteur en fonction du temps</translation>
+    </message>
+    <message>
+        <source>The height of the ball and of the reference ball, once a second.</source>
+        <translation>La hauteur de la balle et de la balle de référence, une fois par seconde.</translation>
+    </message>
+    <message>
+        <source>Velocity against time</source>
+        <translation>Vitesse en fonction du temps</translation>
+    </message>
+    <message>
+        <source>The horizontal and the vertical velocity of the ball, once a second.</source>
+        <translation>Les composantes horizontale et verticale de la vitesse de la balle, une fois par seconde.</translation>
+    </message>
+    <message>
+        <source>Save the samples as CSV</source>
+        <translation>Enregistrer les relevés en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the graphs as a PNG picture</source>
+        <translation>Enregistrer les graphiques dans une image PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The samples could not be saved to &quot;%1&quot;.</source>
+        <translation>Les relevés n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The graphs could not be saved to &quot;%1&quot;.</source>
+        <translation>Les graphiques n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>trajectoire::LessonControls</name>
     <message>
         <source>Seen from the cart</source>
@@ -291,6 +474,10 @@ Touches&#xa0;:
     <message>
         <source>The animation could not be saved to &quot;%1&quot;.</source>
         <translation>L&apos;animation n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Table and graphs of the samples</source>
+        <translation>Tableau et graphiques des relevés</translation>
     </message>
 </context>
 </TS>

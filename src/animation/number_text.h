@@ -15,6 +15,7 @@ class NumberText {
   // The value rounded to `decimals` places, all of them written.
   std::string FixedPoint(float value, int decimals) const;
   float ToSingle(const std::string& text) const;
+  const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
  private:
   std::string decimalSeparator_ = ".";

@@ -29,6 +29,7 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "                      Home 10, End 1000 time steps per simulated second)\n"
     "  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory\n"
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
+    "  T                   the samples as data: a table, graphs against time, the clipboard and CSV\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
     "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size\n"
@@ -39,8 +40,10 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
 
 QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajectoire --help'."); }
 
-Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& exportOption,
-                   const QCommandLineOption& speedOption, const LessonTools& tools) {
+// The animation or the data of a run at a speed, whichever is asked for, with the lesson's tools.
+Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& animationOption,
+                   const QCommandLineOption& dataOption, const QCommandLineOption& speedOption,
+                   const LessonTools& tools) {
   int speed = kDefaultSpeed;
   if (parser.isSet(speedOption)) {
     bool isNumber = false;
@@ -53,14 +56,29 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& e
               .arg(parser.value(speedOption))};
     }
   }
-  if (!parser.isSet(exportOption)) {
-    return command::Refuse{QCoreApplication::translate("CommandLine", "--speed goes with --export-animation.")};
+  const bool animation = parser.isSet(animationOption);
+  const bool data = parser.isSet(dataOption);
+  if (animation && data) {
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--export-animation and --export-data go one at a time.")};
   }
-  const QString file = parser.value(exportOption);
+  if (!animation && !data) {
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--speed goes with --export-animation or --export-data.")};
+  }
+  const QCommandLineOption& option = animation ? animationOption : dataOption;
+  const QString file = parser.value(option);
   if (file.isEmpty()) {
-    return command::Refuse{QCoreApplication::translate("CommandLine", "--export-animation needs a file name.")};
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "--%1 needs a file name.").arg(option.names().constFirst())};
   }
-  return command::ExportAnimation{file, speed, tools};
+  if (animation) return command::ExportAnimation{file, speed, tools};
+  // The samples are numbers: only the frame they are seen in changes them.
+  if (tools.vectors || tools.components || tools.deltaV) {
+    return command::Refuse{QCoreApplication::translate(
+        "CommandLine", "--vectors, --components and --delta-v draw on the picture: not with --export-data.")};
+  }
+  return command::ExportData{file, speed, tools.view};
 }
 
 }  // namespace
@@ -83,16 +101,25 @@ Command ParseCommandLine(const QStringList& arguments) {
           "Needs no display."),
       //: The name of --export-animation's value, as <file> in its description.
       QCoreApplication::translate("CommandLine", "file"));
+  const QCommandLineOption dataOption(
+      QStringLiteral("export-data"),
+      QCoreApplication::translate(
+          "CommandLine",
+          "Writes the samples of a whole throw to <file> as CSV (- for standard output), a line a simulated second: "
+          "t, the balls' x and height, the cart's x, the ball's velocity. Numbers as the locale writes them. Needs "
+          "no display."),
+      QCoreApplication::translate("CommandLine", "file"));
   const QCommandLineOption speedOption(
       QStringLiteral("speed"),
       QCoreApplication::translate("CommandLine",
-                                  "With --export-animation: time steps per simulated second, %1 (fast) to %2 (slow); "
-                                  "%3 plays in real time.")
+                                  "With --export-animation or --export-data: time steps per simulated second, %1 "
+                                  "(fast) to %2 (slow); %3 plays in real time.")
           .arg(kFastest)
           .arg(kSlowest)
           .arg(kDefaultSpeed),
       QStringLiteral("N"), QString::number(kDefaultSpeed));
   parser.addOption(exportOption);
+  parser.addOption(dataOption);
   parser.addOption(speedOption);
   AddLessonOptions(parser);
   parser.addOptions(ToolkitOptions());
@@ -110,8 +137,8 @@ Command ParseCommandLine(const QStringList& arguments) {
   }
   const auto tools = ReadLessonTools(parser);
   if (const auto* mistake = std::get_if<QString>(&tools)) return command::Refuse{*mistake};
-  if (parser.isSet(exportOption) || parser.isSet(speedOption)) {
-    return ReadExport(parser, exportOption, speedOption, std::get<LessonTools>(tools));
+  if (parser.isSet(exportOption) || parser.isSet(dataOption) || parser.isSet(speedOption)) {
+    return ReadExport(parser, exportOption, dataOption, speedOption, std::get<LessonTools>(tools));
   }
   return command::ShowWindow{std::get<LessonTools>(tools)};
 }

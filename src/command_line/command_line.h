@@ -21,12 +21,18 @@ struct ExportAnimation {
   int speed;  // time steps per simulated second, as the scroll bar would stand
   LessonTools tools;
 };
+struct ExportData {
+  QString file;
+  int speed;  // time steps per simulated second, as the scroll bar would stand
+  ViewFrame view;
+};
 struct Refuse {  // a mistake in the arguments, said in one line on standard error
   QString message;
 };
 }  // namespace command
 
-using Command = std::variant<command::ShowWindow, command::PrintText, command::ExportAnimation, command::Refuse>;
+using Command = std::variant<command::ShowWindow, command::PrintText, command::ExportAnimation, command::ExportData,
+                             command::Refuse>;
 
 // Reads the program's arguments, its own name first. Needs no display.
 Command ParseCommandLine(const QStringList& arguments);

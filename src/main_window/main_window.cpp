@@ -18,7 +18,9 @@
 #include "animation/clock_text.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "data_window/data_window.h"
 #include "language/picture_wording.h"
+#include "language/user_numbers.h"
 #include "lesson_controls/lesson_controls.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
@@ -68,7 +70,7 @@ QString SpeedDescription(int value) {
 MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
-      samples_{{}, {}, NumberText(QLocale().decimalPoint().toStdString())},
+      samples_{{}, {}, UserNumberText()},
       scene_(tools),
       demo_(*this, surface_, samples_, scene_),
       pacer_(stepSlot) {
@@ -139,6 +141,7 @@ void MainWindow::CreateControls() {
 void MainWindow::ConnectControls() {
   connect(runButton_, &QPushButton::clicked, this, [this] {
     pacer_.Restart();
+    runSpeed_ = SpeedValue();
     demo_.Run();
   });
   connect(stopButton_, &QPushButton::clicked, this, [this] { demo_.Stop(); });
@@ -156,6 +159,7 @@ void MainWindow::ConnectControls() {
   connect(lessonControls_, &LessonControls::ToolsChanged, this, [this] {
     RedrawPicture();
     demo_.TellAgain();
+    FollowSamples();
   });
 }
 
@@ -175,6 +179,7 @@ void MainWindow::CreateActions() {
   pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
                              {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
   pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
+  pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
   pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
@@ -250,6 +255,7 @@ void MainWindow::Apply(FrameZoom frameZoom) {
   PlaceFrame();
   RedrawPicture();
   focusMark_->SetZoom(zoom);
+  if (dataWindow_) dataWindow_->SetZoom(zoom);
 }
 
 // The window keeps the screen's size; the frame is placed on it as laid
@@ -274,6 +280,25 @@ Picture MainWindow::PictureAtLaidOutSize() const {
   LessonScene scene(scene_.tools());
   scene.Draw(laidOut, demo_.LastDrawn());
   return laidOut.Image();
+}
+
+void MainWindow::ToggleDataWindow() {
+  if (!dataWindow_) dataWindow_ = new DataWindow(this);
+  if (dataWindow_->isVisible()) {
+    dataWindow_->close();
+    return;
+  }
+  dataWindow_->SetZoom(zoom_.zoom());
+  dataWindow_->show();
+  FollowSamples();
+  dataWindow_->raise();
+  dataWindow_->activateWindow();
+}
+
+void MainWindow::FollowSamples() {
+  if (dataWindow_ && dataWindow_->isVisible()) {
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, runSpeed_));
+  }
 }
 
 // Ends the program at once, also in the middle of a run: the run sees
@@ -361,6 +386,8 @@ void MainWindow::ShowClock(const std::string& caption) {
   if (!clockLabel_->accessibleName().isEmpty()) clockLabel_->setAccessibleName(QString());
   clockLabel_->setText(QString::fromStdString(caption));
   clockLabel_->adjustSize();
+  // The samples change only when the clock does: once a simulated second, not at every step.
+  FollowSamples();
 }
 
 void MainWindow::DescribePicture(const PictureDescription& description) {

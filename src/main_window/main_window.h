@@ -28,6 +28,7 @@ namespace trajectoire {
 
 class AnimationExporter;
 class CaptionFrame;
+class DataWindow;
 class FocusMark;
 class LessonControls;
 class PictureBox;
@@ -57,6 +58,8 @@ class MainWindow final : public QWidget, private RunControls {
   void ToggleFitToScreen();
   // The picture as last drawn, at its laid-out size: what "SAVE" writes.
   Picture PictureAtLaidOutSize() const;
+  // T: the samples as data, in a window of their own, opened or closed.
+  void ToggleDataWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -90,6 +93,7 @@ class MainWindow final : public QWidget, private RunControls {
   // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why;
   // the program goes on.
   void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
+  void FollowSamples();
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
@@ -124,6 +128,8 @@ class MainWindow final : public QWidget, private RunControls {
   FocusMark* focusMark_ = nullptr;
   LessonControls* lessonControls_ = nullptr;
   AnimationExporter* exporter_ = nullptr;
+  std::int16_t runSpeed_ = experiment::stepsPerSecondAtStart;
+  DataWindow* dataWindow_ = nullptr;
   QProgressDialog* exportProgress_ = nullptr;
 };
 

@@ -83,7 +83,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const Start& start
   {
     ChildProcess program(Launch{argv,
                                 EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
-                                                    "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+                                                    "LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"},
                                                    start.environment),
                                 "/tmp", start.out >= 0 ? start.out : out.descriptor(),
                                 start.errors >= 0 ? start.errors : errors.descriptor()});
@@ -173,7 +173,7 @@ TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
   const Outcome help = RunProgram({"--help"});
   EXPECT_EQ(help.status, 0) << help.errors;
   for (const char* key : {"F11", "Escape", "Ctrl+Plus", "Ctrl+0", "Ctrl+S", "Ctrl+Q", "--version", "--view",
-                          "--vectors", "--components", "--delta-v", "Shift+S"}) {
+                          "--vectors", "--components", "--delta-v", "Shift+S", "--export-data"}) {
     EXPECT_NE(help.out.find(key), std::string::npos) << "--help does not mention " << key;
   }
 }
@@ -302,13 +302,25 @@ TEST_F(ExportTest, TheLessonsToolsAreOnTheAnimation) {
   EXPECT_TRUE(last == window.PictureAtLaidOutSize()) << "the last frame is not the window's landed picture";
 }
 
-TEST_F(ExportTest, ABadSpeedOrAMissingNameIsStatusTwoAndNoFile) {
-  const std::string file = (directory / "throw.gif").string();
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--export-animation", file, "--speed", "5"},
-        {"--export-animation", file, "--speed", "1001"},
-        {"--export-animation", file, "--view", "top"},
-        {"--export-animation"}}) {
+// What each export writes: the animation and the samples as data.
+struct ExportCase {
+  const char* option;
+  const char* file;
+  const char* what;  // as its error line names it
+};
+
+void PrintTo(const ExportCase& c, std::ostream* out) { *out << c.option; }
+
+class EachExportTest : public ExportTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(EachExportTest, ABadSpeedOrAMissingNameIsStatusTwoAndNoFile) {
+  const std::string option = GetParam().option;
+  const std::string file = (directory / GetParam().file).string();
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{option, file, "--speed", "5"},
+                                                    {option, file, "--speed", "1001"},
+                                                    {option, file, "--view", "top"},
+                                                    {"--export-animation", file, "--export-data", file},
+                                                    {option}}) {
     const Outcome outcome = RunProgram(arguments);
     EXPECT_EQ(outcome.status, 2) << arguments.back();
     EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
@@ -317,23 +329,54 @@ TEST_F(ExportTest, ABadSpeedOrAMissingNameIsStatusTwoAndNoFile) {
 }
 
 // The earlier file sits on a small file system made read-only, which only root may mount.
-TEST_F(ExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
-  const Outcome nowhere =
-      RunProgram({"--export-animation", (directory / "gone" / "throw.gif").string(), "--speed", "10"});
+TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
+  const ExportCase& c = GetParam();
+  const Outcome nowhere = RunProgram({c.option, (directory / "gone" / c.file).string(), "--speed", "10"});
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(Lines(nowhere.errors), 1) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find("does not exist"), std::string::npos) << nowhere.errors;
+  EXPECT_NE(nowhere.errors.find(std::string("the ") + c.what), std::string::npos) << nowhere.errors;
 
   if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
-  const std::filesystem::path earlier = directory / "throw.gif";
-  std::ofstream(earlier) << "an earlier animation";
+  const std::filesystem::path earlier = directory / c.file;
+  std::ofstream(earlier) << "an earlier export";
   ASSERT_EQ(mount(nullptr, directory.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-  const Outcome outcome = RunProgram({"--export-animation", earlier.string(), "--speed", "10"});
+  const Outcome outcome = RunProgram({c.option, earlier.string(), "--speed", "10"});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
   EXPECT_NE(outcome.errors.find("Read-only file system"), std::string::npos) << outcome.errors;
   std::ifstream in(earlier);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier animation");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier export");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, EachExportTest,
+                         ::testing::Values(ExportCase{"--export-animation", "throw.gif", "animation"},
+                                           ExportCase{"--export-data", "throw.csv", "samples"}),
+                         [](const auto& info) { return std::string(info.param.option + 9); });
+
+// A line a simulated second after the headings, the same bytes to standard output as to a file.
+TEST_F(ExportTest, WritesTheSamplesAsCsvWithoutADisplay) {
+  const std::filesystem::path file = directory / "throw.csv";
+  const Outcome toFile = RunProgram({"--export-data", file.string(), "--speed", "1000"});
+  EXPECT_EQ(toFile.status, 0) << toFile.errors;
+  EXPECT_EQ(toFile.errors, "");
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(Lines(bytes), 18);
+  EXPECT_EQ(bytes.substr(0, bytes.find('\n')),
+            "t (s),ball x (units),ball height (units),cart x (units),reference ball x (units),"
+            "reference ball height (units),ball vx (units/s),ball vy (units/s)");
+
+  const Outcome toStandardOutput = RunProgram({"--export-data", "-", "--speed", "1000"});
+  EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.errors;
+  EXPECT_EQ(toStandardOutput.out, bytes);
+
+  const Outcome fromTheCart = RunProgram({"--export-data", "-", "--view", "cart"});
+  EXPECT_EQ(fromTheCart.status, 0) << fromTheCart.errors;
+  EXPECT_EQ(fromTheCart.out.substr(0, fromTheCart.out.find('\n')),
+            "t (s),ball x seen from the cart (units),ball height seen from the cart (units),cart x seen from the cart "
+            "(units),reference ball x seen from the cart (units),reference ball height seen from the cart (units),ball "
+            "vx seen from the cart (units/s),ball vy seen from the cart (units/s)");
 }
 
 // Through a link, into a FIFO that a program reads, to standard output and

@@ -1,5 +1,6 @@
 #include "e2e/program_on_screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -13,7 +14,14 @@ using namespace std::chrono_literals;
 void ProgramOnScreen::Start(QSize screen, const Environment& extra) {
   ASSERT_TRUE(workDir.isValid());
   display = std::make_unique<VirtualDisplay>(screen);
-  Environment environment = display->ClientEnvironment();
+  // What `extra` sets replaces what this process has.
+  Environment environment;
+  for (const std::string& entry : display->ClientEnvironment()) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    const bool replaced =
+        std::any_of(extra.begin(), extra.end(), [&](const std::string& set) { return set.starts_with(name); });
+    if (!replaced) environment.push_back(entry);
+  }
   environment.insert(environment.end(), extra.begin(), extra.end());
   program = std::make_unique<ChildProcess>(
       trajectoire::e2e::Launch{{TRAJECTOIRE_PROGRAM}, environment, workDir.path().toStdString()});

@@ -27,7 +27,8 @@ void WaitWhileRunning(ChildProcess& program, const std::string& what, const std:
 class ProgramOnScreen : public ::testing::Test {
  protected:
   // Starts a display of `screen` pixels, then the program on it with
-  // `extra` added to its environment, and waits for its window.
+  // `extra` added to its environment, in place of what this process has
+  // of the same names, and waits for its window.
   void Start(QSize screen, const Environment& extra = {});
 
   // Polls `done` until it holds; throws, and so fails the test, when it

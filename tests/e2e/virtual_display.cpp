@@ -151,6 +151,8 @@ void VirtualDisplay::PressKey(WindowId window, const std::string& key) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window), "key", key});
 }
 
+std::string VirtualDisplay::Clipboard() const { return Run({"xclip", "-o", "-selection", "clipboard"}); }
+
 std::vector<WindowId> VirtualDisplay::VisibleWindowsOf(pid_t pid) const {
   const CommandResult result =
       RunCommand({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}, clients_);

@@ -16,7 +16,7 @@ using WindowId = unsigned long;
 
 // A private X server for one test: Xvfb at 24 bits a pixel, on the first
 // display number no running server holds, and the tools that look at the
-// screen and act on it as a person would (xwd, xdotool, xprop).
+// screen and act on it as a person would (xwd, xdotool, xprop, xclip).
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(QSize size);
@@ -31,6 +31,9 @@ class VirtualDisplay {
   void MovePointer(QPoint to) const;
   // Gives `window` the keyboard, as a click on it would, and presses `key` there.
   void PressKey(WindowId window, const std::string& key) const;
+
+  // The text on the clipboard, as a program pasting it gets it (xclip).
+  std::string Clipboard() const;
 
   std::vector<WindowId> VisibleWindowsOf(pid_t pid) const;
   QRect Geometry(WindowId window) const;

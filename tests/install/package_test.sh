@@ -30,7 +30,7 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Package)" = trajectoire ] || fail "the package is not named trajectoire"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libgif7 fonts-urw-base35; do
+for package in libqt6widgets6 libqt6charts6 libgif7 fonts-urw-base35; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 

@@ -1,0 +1,124 @@
+#include "data_window/sample_graph.h"
+
+#include <QChart>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+#include <cmath>
+
+#include "data_export/column_headings.h"
+
+namespace trajectoire {
+namespace {
+
+// Line widths and the radius of the marks in pixels, at the laid-out size.
+constexpr double kLineWidth = 2;
+constexpr double kMarkRadius = 4.5;
+
+QPointF Point(const SampleRow& row, Column column) { return {row[Column::Time], row[column]}; }
+
+QImage Ring(const QColor& colour, double radius, double lineWidth) {
+  const int side = static_cast<int>(std::ceil(2 * radius));
+  QImage ring(side, side, QImage::Format_ARGB32_Premultiplied);
+  ring.fill(Qt::transparent);
+  QPainter painter(&ring);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, lineWidth));
+  painter.drawEllipse(QRectF(0, 0, side, side).adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2));
+  return ring;
+}
+
+QValueAxis* Axis(const QString& title, double lowest, double highest, double interval, int minorTicks = 0) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setRange(lowest, highest);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(interval);
+  axis->setMinorTickCount(minorTicks);
+  axis->setLabelFormat(QStringLiteral("%.0f"));
+  return axis;
+}
+
+}  // namespace
+
+SampleGraph::SampleGraph(std::vector<Curve> curves, const ValueAxis& axis, QWidget* parent)
+    : QChartView(new QChart, parent),
+      curves_(std::move(curves)),
+      timeAxis_(Axis(ColumnHeading(Column::Time, ViewFrame::Ground), 0, 17, 4, 3)),
+      valueAxis_(Axis(axis.title, axis.lowest, axis.highest, axis.interval)) {
+  QChart* graph = chart();
+  graph->legend()->setAlignment(Qt::AlignBottom);
+  graph->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  graph->addAxis(timeAxis_, Qt::AlignBottom);
+  graph->addAxis(valueAxis_, Qt::AlignLeft);
+  for (const Curve& curve : curves_) {
+    auto* series = new QLineSeries;
+    series->setName(QuantityName(curve.column));
+    series->setPointsVisible(true);
+    graph->addSeries(series);
+    series->attachAxis(timeAxis_);
+    series->attachAxis(valueAxis_);
+    series_.push_back(series);
+  }
+  setRenderHint(QPainter::Antialiasing);
+  setFocusPolicy(Qt::TabFocus);
+  SetZoom(1, font());
+}
+
+void SampleGraph::Show(const std::vector<SampleRow>& rows) {
+  const bool onlyAdds = OnlyAddsTo(rows);
+  for (std::size_t index = 0; index < curves_.size(); ++index) {
+    QLineSeries* series = series_[index];
+    const Column column = curves_[index].column;
+    if (onlyAdds) {
+      for (std::size_t row = series->count(); row < rows.size(); ++row) series->append(Point(rows[row], column));
+    } else {
+      QList<QPointF> points;
+      for (const SampleRow& row : rows) points.append(Point(row, column));
+      series->replace(points);
+    }
+  }
+}
+
+bool SampleGraph::OnlyAddsTo(const std::vector<SampleRow>& rows) const {
+  for (std::size_t index = 0; index < curves_.size(); ++index) {
+    const QLineSeries* series = series_[index];
+    if (static_cast<std::size_t>(series->count()) > rows.size()) return false;
+    for (int row = 0; row < series->count(); ++row) {
+      if (series->at(row) != Point(rows[row], curves_[index].column)) return false;
+    }
+  }
+  return true;
+}
+
+void SampleGraph::Describe(const QStringList& title, const QString& description) {
+  chart()->setTitle(title.join(QStringLiteral("<br>")));
+  setAccessibleName(title.join(QStringLiteral(", ")));
+  setAccessibleDescription(description);
+}
+
+void SampleGraph::SetZoom(double zoom, const QFont& font) {
+  QFont title = font;
+  title.setBold(true);
+  chart()->setTitleFont(title);
+  chart()->legend()->setFont(font);
+  for (QValueAxis* axis : {timeAxis_, valueAxis_}) {
+    axis->setTitleFont(font);
+    axis->setLabelsFont(font);
+  }
+  for (std::size_t index = 0; index < curves_.size(); ++index) {
+    const Curve& curve = curves_[index];
+    series_[index]->setPen(QPen(curve.colour, kLineWidth * zoom, curve.style));
+    series_[index]->setMarkerSize(kMarkRadius * zoom);
+    if (curve.rings) {
+      // A mark drawn from a picture is as wide as the marker size.
+      series_[index]->setMarkerSize(2 * kMarkRadius * zoom);
+      series_[index]->setLightMarker(Ring(curve.colour, kMarkRadius * zoom, kLineWidth * zoom));
+    }
+  }
+}
+
+}  // namespace trajectoire

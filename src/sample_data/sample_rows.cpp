@@ -1,0 +1,32 @@
+#include "sample_data/sample_rows.h"
+
+namespace trajectoire {
+
+std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfReference& frame) {
+  std::vector<SampleRow> rows;
+  const int count = samples.lstX.ListCount();
+  if (count == 0) return rows;
+  rows.reserve(count);
+  const float launchX = samples.X(0);
+  for (int second = 0; second < count; ++second) {
+    const float ballX = samples.X(second);
+    const float height = samples.Y(second);
+    const Velocity velocity = frame.Of(BallVelocity(second));
+    SampleRow row;
+    row[Column::Time] = static_cast<float>(second);
+    // The ball stays right above the cart.
+    row[Column::BallX] = static_cast<float>(frame.X(ballX, ballX));
+    row[Column::CartX] = row[Column::BallX];
+    row[Column::BallHeight] = height;
+    row[Column::ReferenceX] = static_cast<float>(frame.X(launchX, ballX));
+    row[Column::ReferenceHeight] = height;
+    row[Column::BallVx] = static_cast<float>(velocity.vx);
+    row[Column::BallVy] = static_cast<float>(velocity.vy);
+    // Numbers as they are written, so that a graph shows what a table reads.
+    for (float& value : row.values) value = samples.numbers.ToSingle(samples.numbers.FromSingle(value));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace trajectoire

@@ -1,0 +1,38 @@
+#include "data_export/data_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data_export/column_headings.h"
+
+namespace trajectoire::testing {
+namespace {
+
+TEST(ColumnHeadingsTest, NameTheUnitsAndSeenFromTheCartSaySo) {
+  const ColumnHeadings ground = ColumnHeadingsSeenFrom(ViewFrame::Ground);
+  const ColumnHeadings cart = ColumnHeadingsSeenFrom(ViewFrame::Cart);
+  EXPECT_EQ(ground, (ColumnHeadings{"t (s)", "ball x (units)", "ball height (units)", "cart x (units)",
+                                    "reference ball x (units)", "reference ball height (units)", "ball vx (units/s)",
+                                    "ball vy (units/s)"}));
+  EXPECT_EQ(cart[0], "t (s)");
+  EXPECT_EQ(cart[1], "ball x seen from the cart (units)");
+  EXPECT_EQ(cart[7], "ball vy seen from the cart (units/s)");
+  for (int column = 1; column < kColumnCount; ++column) {
+    EXPECT_NE(cart[column].find("seen from the cart"), std::string::npos) << cart[column];
+  }
+}
+
+TEST(DataExportTest, IsTheCsvOfAWholeRunAtASpeedTheScrollBarHas) {
+  const std::string csv = ExportData(100, ViewFrame::Ground, NumberText("."));
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "t (s),ball x (units),ball height (units),cart x (units),reference ball x (units),"
+            "reference ball height (units),ball vx (units/s),ball vy (units/s)");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 18);
+  EXPECT_THROW(ExportData(9, ViewFrame::Ground, NumberText(".")), std::invalid_argument);
+  EXPECT_THROW(ExportData(1001, ViewFrame::Cart, NumberText(".")), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace trajectoire::testing

@@ -1,0 +1,262 @@
+#include "data_window/data_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <charconv>
+#include <map>
+
+#include "data_export/column_headings.h"
+#include "data_export/data_export.h"
+#include "data_window/sample_graph.h"
+#include "sample_data/samples_of_run.h"
+#include "support/delimited_reader.h"
+
+namespace trajectoire::testing {
+namespace {
+
+float Number(std::string text) {
+  if (const auto at = text.find(','); at != std::string::npos) text[at] = '.';
+  float value = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(read.ptr, text.data() + text.size()) << "not a number: " << text;
+  return value;
+}
+
+// The first `count` samples of a run at 100, as the lists hold them `count` seconds into it.
+SampleLists FirstSamples(int count) {
+  const SampleLists run = SamplesOfRun(100, NumberText(","));
+  SampleLists samples{{}, {}, run.numbers};
+  for (int second = 0; second < count; ++second) {
+    samples.lstX.AddItem(run.lstX.List(second));
+    samples.lstY.AddItem(run.lstY.List(second));
+  }
+  return samples;
+}
+
+class DataWindowTest : public ::testing::Test {
+ protected:
+  DataWindowTest() { QDir::setCurrent(directory.path()); }
+  ~DataWindowTest() override { QDir::setCurrent(QDir::tempPath()); }
+
+  template <typename Control = QWidget>
+  Control* Find(const char* name) {
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QTableView* Table() { return Find<QTableView>("SampleTable"); }
+  // What the CSV of a whole run at 100 holds, field by field.
+  static std::vector<DelimitedLine> Csv(ViewFrame view) {
+    return ReadDelimited(ExportData(100, view, NumberText(",")), ';');
+  }
+  std::vector<DelimitedLine> TableText() {
+    QAbstractItemModel* model = Table()->model();
+    std::vector<DelimitedLine> lines(1);
+    for (int column = 0; column < model->columnCount(); ++column) {
+      lines[0].push_back(model->headerData(column, Qt::Horizontal).toString().replace('\n', ' ').toStdString());
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+      DelimitedLine& line = lines.emplace_back();
+      for (int column = 0; column < model->columnCount(); ++column) {
+        line.push_back(model->index(row, column).data().toString().toStdString());
+      }
+    }
+    return lines;
+  }
+  // Each curve's points by the name of its quantity.
+  std::map<QString, QList<QPointF>> Curves() {
+    std::map<QString, QList<QPointF>> curves;
+    for (const char* name : {"XGraph", "HeightGraph", "VelocityGraph"}) {
+      for (QAbstractSeries* series : Find<SampleGraph>(name)->chart()->series()) {
+        curves[series->name()] = static_cast<QLineSeries*>(series)->points();
+      }
+    }
+    return curves;
+  }
+  QFileDialog* OpenDialog() {
+    for (QFileDialog* dialog : window.findChildren<QFileDialog*>()) {
+      if (dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+  }
+
+  QTemporaryDir directory;
+  DataWindow window{nullptr};
+};
+
+TEST_F(DataWindowTest, TableClipboardAndGraphsHoldTheCsvNumbers) {
+  for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
+    const char* name = view == ViewFrame::Ground ? "ground" : "cart";
+    window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(view, 100));
+    const std::vector<DelimitedLine> csv = Csv(view);
+    ASSERT_EQ(csv.size(), 18u);
+    EXPECT_EQ(TableText(), csv) << "seen from the " << name;
+
+    Table()->setFocus();
+    QTest::keyClick(Table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(ReadDelimited(copied, '\t'), csv) << "seen from the " << name;
+
+    const std::map<QString, QList<QPointF>> curves = Curves();
+    EXPECT_EQ(curves.size(), 6u);
+    for (const Column column : {Column::BallX, Column::BallHeight, Column::ReferenceX, Column::ReferenceHeight,
+                                Column::BallVx, Column::BallVy}) {
+      const QList<QPointF>& points = curves.at(QuantityName(column));
+      ASSERT_EQ(points.size(), 17) << QuantityName(column).toStdString();
+      for (int second = 0; second <= 16; ++second) {
+        const DelimitedLine& line = csv[second + 1];
+        EXPECT_EQ(points[second].x(), Number(line[0]));
+        EXPECT_EQ(static_cast<float>(points[second].y()), Number(line[static_cast<int>(column)]))
+            << QuantityName(column).toStdString() << " at " << second << " s seen from the " << name;
+      }
+    }
+  }
+}
+
+// Ctrl+C copies the rows selected, with the headings; with none, all of them.
+TEST_F(DataWindowTest, CopiesTheSelectedRowsWithTheHeadings) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  const std::vector<DelimitedLine> csv = Csv(ViewFrame::Ground);
+  window.show();
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t'), csv);
+
+  Table()->selectRow(8);
+  QTest::keyClick(Table(), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t'),
+            (std::vector<DelimitedLine>{csv[0], csv[9], csv[10]}));
+}
+
+TEST_F(DataWindowTest, GrowsDuringARunAndANewRunShowsAfresh) {
+  const FrameOfReference ground(ViewFrame::Ground, 100);
+  window.Follow(FirstSamples(3), ground);
+  QSignalSpy inserted(Table()->model(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy reset(Table()->model(), &QAbstractItemModel::modelReset);
+  window.Follow(FirstSamples(4), ground);
+  window.Follow(FirstSamples(4), ground);
+  window.Follow(FirstSamples(5), ground);
+  EXPECT_EQ(inserted.count(), 2) << "a row a second";
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(Table()->model()->rowCount(), 5);
+  EXPECT_EQ(Curves().at(QuantityName(Column::BallVy)).size(), 5);
+
+  window.Follow(FirstSamples(1), ground);
+  EXPECT_EQ(reset.count(), 1) << "a new run";
+  EXPECT_EQ(Table()->model()->rowCount(), 1);
+  EXPECT_EQ(Curves().at(QuantityName(Column::BallX)).size(), 1);
+
+  window.Follow(FirstSamples(1), FrameOfReference(ViewFrame::Cart, 100));
+  EXPECT_EQ(reset.count(), 2) << "another frame";
+  EXPECT_EQ(TableText()[0][1], ColumnHeading(Column::BallX, ViewFrame::Cart).toStdString());
+  EXPECT_TRUE(Find<SampleGraph>("HeightGraph")->chart()->title().contains("seen from the cart"));
+  EXPECT_TRUE(Find<SampleGraph>("VelocityGraph")->accessibleName().contains("seen from the cart"));
+}
+
+TEST_F(DataWindowTest, SavesTheCsvAndTheGraphWhereTheDialogsSay) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  window.SaveCsv();
+  QFileDialog* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->selectedFiles().size(), 1);
+  EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()), QFileInfo(directory.filePath("Trajectoire.csv")));
+  static_cast<QDialog*>(dialog)->accept();
+  QFile csv(directory.filePath("Trajectoire.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().toStdString(), ExportData(100, ViewFrame::Ground, NumberText(",")));
+
+  window.SaveGraph();
+  dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()), QFileInfo(directory.filePath(DataWindow::kGraphFileName)));
+  static_cast<QDialog*>(dialog)->accept();
+  const QImage graph(directory.filePath(DataWindow::kGraphFileName), "PNG");
+  ASSERT_FALSE(graph.isNull());
+  QSet<QRgb> colours;
+  for (int y = 0; y < graph.height(); ++y) {
+    for (int x = 0; x < graph.width(); ++x) colours.insert(graph.pixel(x, y) & 0xffffff);
+  }
+  for (const QRgb curve : {0x0072b2, 0xd55e00, 0x56b4e9, 0xe69f00, 0x009e73, 0xcc79a7}) {
+    EXPECT_TRUE(colours.contains(curve)) << "no curve of colour " << std::hex << curve;
+  }
+}
+
+TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
+  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
+  const QString missing = directory.filePath("missing/Trajectoire.csv");
+  window.WriteCsv(missing);
+  EXPECT_FALSE(QFile::exists(missing));
+  QMessageBox* box = window.findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->text().contains(missing)) << box->text().toStdString();
+}
+
+TEST_F(DataWindowTest, ZoomScalesLinesMarksAndTexts) {
+  auto* positions = Find<SampleGraph>("XGraph");
+  auto* ball = static_cast<QLineSeries*>(positions->chart()->series().first());
+  const double lineWidth = ball->pen().widthF();
+  const double markSize = ball->markerSize();
+  const double titlePoints = positions->chart()->titleFont().pointSizeF();
+  const double tablePoints = Table()->font().pointSizeF();
+  window.SetZoom(2);
+  EXPECT_DOUBLE_EQ(ball->pen().widthF(), 2 * lineWidth);
+  EXPECT_DOUBLE_EQ(ball->markerSize(), 2 * markSize);
+  EXPECT_DOUBLE_EQ(positions->chart()->titleFont().pointSizeF(), 2 * titlePoints);
+  EXPECT_DOUBLE_EQ(Table()->font().pointSizeF(), 2 * tablePoints);
+  EXPECT_DOUBLE_EQ(positions->chart()->axes().first()->labelsFont().pointSizeF(), 2 * titlePoints);
+}
+
+TEST_F(DataWindowTest, ScreenReadersFindATableWithHeadingsAndNamedGraphs) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.show();
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  QAccessibleTableInterface* cells = table->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->columnCount(), 8);
+  EXPECT_EQ(cells->rowCount(), 17);
+  EXPECT_EQ(cells->cellAt(2, 1)->text(QAccessible::Name).toStdString(), Csv(ViewFrame::Ground)[3][1]);
+  EXPECT_TRUE(cells->columnDescription(1).contains("ball x")) << cells->columnDescription(1).toStdString();
+
+  for (const char* name : {"XGraph", "HeightGraph", "VelocityGraph"}) {
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(Find(name));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_FALSE(graph->text(QAccessible::Name).isEmpty()) << name;
+    EXPECT_FALSE(graph->text(QAccessible::Description).isEmpty()) << name;
+  }
+}
+
+TEST_F(DataWindowTest, TAndEscapeCloseIt) {
+  for (const Qt::Key key : {Qt::Key_T, Qt::Key_Escape}) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Table()->setFocus();
+    QTest::keyClick(Table(), key);
+    EXPECT_FALSE(window.isVisible()) << QKeySequence(key).toString().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace trajectoire::testing
