@@ -70,6 +70,16 @@ std::vector<Figure> Figures() {
          return Ratio(r.Counter("BM_PacedRunEveryTool", "cpu_s"), r.Counter("BM_PacedRun", "cpu_s"));
        },
        "<= 1.5", [](double ratio) { return ratio <= 1.5; }},
+      {"paced run at 100 / bare widget, CPU",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_PacedRun", "cpu_s"), r.Counter("BM_FloorWidget", "cpu_s"));
+       },
+       "<= 1.2", [](double ratio) { return ratio <= 1.2; }},
+      {"paced run at 100, every lesson tool / bare widget, CPU",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_PacedRunEveryTool", "cpu_s"), r.Counter("BM_FloorWidget", "cpu_s"));
+       },
+       "<= 1.2", [](double ratio) { return ratio <= 1.2; }},
       {"resident growth over 10 runs, MiB",
        [](const FigureReporter& r) { return r.Counter("BM_ResidentAfterRuns/100", "growth_MiB"); }, "<= 1",
        [](double growth) { return growth <= 1; }},
