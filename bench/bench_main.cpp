@@ -73,6 +73,16 @@ std::vector<Figure> Figures() {
       {"paced runs at 100, CPU with the data window / without",
        [](const FigureReporter& r) { return r.Counter("BM_PacedRunWithDataWindow", "open_over_closed"); }, "<= 1.2",
        [](double ratio) { return ratio <= 1.2; }},
+      {"paced run at 100 / bare widget, CPU",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_PacedRun", "cpu_s"), r.Counter("BM_FloorWidget", "cpu_s"));
+       },
+       "<= 1.2", [](double ratio) { return ratio <= 1.2; }},
+      {"paced run at 100, every lesson tool / bare widget, CPU",
+       [](const FigureReporter& r) {
+         return Ratio(r.Counter("BM_PacedRunEveryTool", "cpu_s"), r.Counter("BM_FloorWidget", "cpu_s"));
+       },
+       "<= 1.2", [](double ratio) { return ratio <= 1.2; }},
       {"resident growth over 10 runs, MiB",
        [](const FigureReporter& r) { return r.Counter("BM_ResidentAfterRuns/100", "growth_MiB"); }, "<= 1",
        [](double growth) { return growth <= 1; }},

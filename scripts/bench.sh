@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in Release and prints their figures beside the goals:
 # first offscreen, then the paced run on a real X server (Xvfb) at 100% and at 200%, where the
-# window's pixels reach a display. Arguments go to Google Benchmark, e.g.
+# window's pixels reach a display, each beside the floor: a bare widget repainting a small rectangle
+# at the same pace. Arguments go to Google Benchmark, e.g.
 # --benchmark_filter=DrawScene for the painting alone; they skip the runs on the X server.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,6 @@ bench=$here/build-bench/bench/trajectoire_bench
 QT_QPA_PLATFORM=offscreen "$bench" "$@"
 [ $# -gt 0 ] && exit 0
 echo; echo "On an X server (Xvfb), 1024 x 768 at 100%:"
-xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter=BM_PacedRun
+xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb "$bench" --benchmark_filter='BM_PacedRun|BM_FloorWidget'
 echo; echo "On an X server (Xvfb), 2048 x 1536 at 200%:"
-xvfb-run -a -s '-screen 0 2048x1536x24' env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$bench" --benchmark_filter=BM_PacedRun
+xvfb-run -a -s '-screen 0 2048x1536x24' env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$bench" --benchmark_filter='BM_PacedRun|BM_FloorWidget'

@@ -118,6 +118,19 @@ std::string ChangedOutside(const Picture& before, const Picture& after, const st
   return outside == 0 ? "" : std::to_string(outside) + " pixels, among them" + out.str();
 }
 
+// The image's pixels read straight from it: Image() copies only what the
+// surface says changed, so it cannot be the check of what changed.
+Picture PixelsOf(const QImage& image) {
+  Picture picture{image.width(), image.height(), {}};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb rgb = image.pixel(x, y);
+      picture.pixels.push_back(RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+    }
+  }
+  return picture;
+}
+
 class RedrawnPictureTest : public ::testing::TestWithParam<double> {
  protected:
   RedrawnPictureTest() {
@@ -192,22 +205,25 @@ TEST_P(RedrawnPictureTest, ClsLeavesNothingOfAnyPicture) {
 
 // Pictures one after the other, each a little changed from the last, looked
 // at after some of them, or halfway through, and now and then remapped or
-// made finer.
+// made finer. Image() is looked at as often, and at other times, and gives
+// the pixels as they are.
 TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
   SCOPED_TRACE("seed " + std::to_string(kSeed));
   RandomPictures random(kSeed);
   std::vector<Drawing> picture;
   bool remapped = false;
-  Picture looked = surface.Image();
+  Picture looked = PixelsOf(surface.qImage());
   surface.TakeChangedAreas();
+  const auto copyIsTrue = [&] { return surface.Image() == PixelsOf(surface.qImage()); };
   for (int round = 0; round < 100; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     picture = random.Next(picture);
     surface.Cls();
     for (std::size_t i = 0; i < picture.size(); ++i) {
       picture[i].On(surface);
+      if (random.Chance(0.02)) ASSERT_TRUE(copyIsTrue()) << "Image() halfway through a picture";
       if (random.Chance(0.02)) {
-        const Picture now = surface.Image();
+        const Picture now = PixelsOf(surface.qImage());
         ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "") << "halfway through a picture";
         looked = now;
       }
@@ -218,8 +234,9 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
                     remapped ? UserPoint{800, -10} : kSceneLowerRight);
     }
     if (random.Chance(0.03)) surface.SetPixelScale(surface.pixelScale() == 1 ? 1.5 : 1);
+    if (random.Chance(0.3)) ASSERT_TRUE(copyIsTrue()) << "Image() after a picture";
     if (random.Chance(0.6)) {
-      const Picture now = surface.Image();
+      const Picture now = PixelsOf(surface.qImage());
       ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "");
       looked = now;
     }

@@ -51,6 +51,8 @@ class AnimationRecorder final : private RunControls {
   void ShowClock(const std::string&) override {}
   void DescribePicture(const PictureDescription&) override {}
   void ShowPicture() override { ++shownStep_; }
+  // The landed picture, which is always seen, is drawn whatever this says.
+  bool NextPictureSeen() const override { return FrameInstantDuring(shownStep_ + 1, stepSlot_).has_value(); }
 
   // A step's frame is taken once the next step begins, when the run is known
   // to go on: the landed picture is taken at the instant it appears instead.

@@ -20,6 +20,9 @@ class RunControls {
   virtual void DescribePicture(const PictureDescription& description) = 0;
   // The picture on the surface has changed and is to be shown.
   virtual void ShowPicture() = 0;
+  // Whether the picture of the next step is ever seen. A recording sees only
+  // the steps that become frames; the others need not be drawn.
+  virtual bool NextPictureSeen() const { return true; }
   // Delivers the pending clicks and repaints. Returns false once the
   // program is ending, after which the run must do nothing more.
   virtual bool DoEvents() = 0;

@@ -72,10 +72,11 @@ void ThrowDemo::Animate() {
       Tell(Told::Sample);
       ++seconds;
     }
-    renderer_.Draw(surface_, LastDrawn());
+    const bool landed = ThrowMotion::Landed(step);
+    if (landed || controls_.NextPictureSeen()) renderer_.Draw(surface_, LastDrawn());
     controls_.ShowPicture();
     motion.Advance();
-    if (ThrowMotion::Landed(step)) {
+    if (landed) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
       controls_.ShowClock(FlightTimeOnClock(step.t, samples_.numbers));
       Tell(Told::Landing);

@@ -36,6 +36,14 @@ void ForgetLocalColours(GifFileType* gif) {
   gif->Image.ColorMap = nullptr;
 }
 
+// Outside the rectangle that changed, `to` already holds what `from` does.
+void CopyInside(const Picture& from, const PixelRect& rect, Picture& to) {
+  for (int y = rect.top; y < rect.top + rect.height; ++y) {
+    const auto row = static_cast<std::ptrdiff_t>(y) * from.width + rect.left;
+    std::copy_n(from.pixels.begin() + row, rect.width, to.pixels.begin() + row);
+  }
+}
+
 }  // namespace
 
 void AnimatedGifEncoder::GifCloser::operator()(GifFileType* gif) const {
@@ -87,7 +95,7 @@ void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds)
              delayCentiseconds};
   Write(*held_);
   held_ = std::move(next);
-  last_ = picture;
+  CopyInside(picture, changed, last_);
 }
 
 // The first frame's colours make the global table, which the later frames

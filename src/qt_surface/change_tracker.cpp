@@ -16,7 +16,7 @@ void ChangeTracker::Drew(const Figure& figure) {
   const std::size_t at = picture_.size();
   if (!pictureWhole_ || at == kMaxFigures) {
     pictureWhole_ = false;
-    changed_.Add(figure.pixels);
+    Changed(figure.pixels);
     return;
   }
   picture_.push_back(figure);
@@ -24,7 +24,12 @@ void ChangeTracker::Drew(const Figure& figure) {
     if (!last_[at].SameAs(figure)) AddMoved(last_[at].pixels, figure.pixels);
     return;
   }
-  changed_.Add(figure.pixels);
+  Changed(figure.pixels);
+}
+
+void ChangeTracker::Changed(const QRect& area) {
+  changed_.Add(area);
+  changedSinceCopy_.Add(area);
 }
 
 // A figure that moved a little, as the cart from one time step to the next,
@@ -33,17 +38,17 @@ void ChangeTracker::AddMoved(const QRect& from, const QRect& to) {
   const QRect around = from | to;
   const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
   if (area(around) <= area(from) + area(to)) {
-    changed_.Add(around);
+    Changed(around);
   } else {
-    changed_.Add(from);
-    changed_.Add(to);
+    Changed(from);
+    Changed(to);
   }
 }
 
 // The figures of the last picture that this one has not drawn again: Cls
 // painted them white.
 void ChangeTracker::AddNotRedrawn() {
-  for (std::size_t at = picture_.size(); at < last_.size(); ++at) changed_.Add(last_[at].pixels);
+  for (std::size_t at = picture_.size(); at < last_.size(); ++at) Changed(last_[at].pixels);
 }
 
 void ChangeTracker::Cleared() {
@@ -52,6 +57,7 @@ void ChangeTracker::Cleared() {
     std::swap(last_, picture_);  // keeps both vectors' room for the next picture
   } else {
     changed_.Add(drawn_);
+    changedSinceCopy_.Add(drawn_);
     last_.clear();
   }
   picture_.clear();
@@ -69,18 +75,27 @@ void ChangeTracker::Forget() {
 void ChangeTracker::ChangedEverywhere(const QRect& image) {
   drawn_.Clear();
   drawn_.Add(image);
-  changed_.Add(image);
+  Changed(image);
   Forget();
 }
 
 // Halfway through a picture, the figures of the last one that are still to
 // be drawn again were last seen painted white: drawn again, they change.
-std::vector<QRect> ChangeTracker::TakeChangedAreas() {
+void ChangeTracker::SettleNotRedrawn() {
   if (pictureWhole_) {
     AddNotRedrawn();
     last_.resize(std::min(last_.size(), picture_.size()));
   }
+}
+
+std::vector<QRect> ChangeTracker::TakeChangedAreas() {
+  SettleNotRedrawn();
   return changed_.Take();
+}
+
+std::vector<QRect> ChangeTracker::TakeChangedSinceCopy() {
+  SettleNotRedrawn();
+  return changedSinceCopy_.Take();
 }
 
 }  // namespace trajectoire

@@ -56,13 +56,18 @@ class ChangeTracker {
   void ChangedEverywhere(const QRect& image);
   // The rectangles outside which the image is as it was at the last call.
   std::vector<QRect> TakeChangedAreas();
+  // The same, kept apart, for the surface's copy of its pixels.
+  std::vector<QRect> TakeChangedSinceCopy();
 
  private:
+  void Changed(const QRect& area);
+  void SettleNotRedrawn();
   void AddNotRedrawn();
   void AddMoved(const QRect& from, const QRect& to);
 
   DrawnAreas drawn_;    // where the image may not be white
   DrawnAreas changed_;  // where it may have changed since the last take
+  DrawnAreas changedSinceCopy_;
   std::vector<Figure> picture_;
   std::vector<Figure> last_;
   // Whether picture_ holds every figure drawn since the last Cls.

@@ -305,17 +305,24 @@ const QBrush& QtDrawingSurface::BrushFor(Colour colour) {
   return entry->second;
 }
 
-// Row by row into storage made once: the export takes a picture 24 times a
-// second of playback, and appending pixel by pixel cost it a third of its time.
 Picture QtDrawingSurface::Image() const {
-  Picture picture{image_.width(), image_.height(), {}};
-  picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  Colour* out = picture.pixels.data();
-  for (int y = 0; y < picture.height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-    out = std::transform(row, row + picture.width, out, FromQRgb);
+  const std::vector<QRect> changed = changes_.TakeChangedSinceCopy();
+  if (copy_.width != image_.width() || copy_.height != image_.height()) {
+    copy_ = Picture{image_.width(), image_.height(), {}};
+    copy_.pixels.resize(static_cast<std::size_t>(copy_.width) * copy_.height);
+    CopyPixels(image_.rect());
+  } else {
+    for (const QRect& area : changed) CopyPixels(area & image_.rect());
   }
-  return picture;
+  return copy_;
+}
+
+void QtDrawingSurface::CopyPixels(const QRect& area) const {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    std::transform(row + area.left(), row + area.right() + 1,
+                   copy_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * copy_.width + area.left(), FromQRgb);
+  }
 }
 
 }  // namespace trajectoire

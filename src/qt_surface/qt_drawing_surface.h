@@ -83,6 +83,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
+  void CopyPixels(const QRect& area) const;
 
   const QSize unscaledSize_;
   double pixelScale_ = 1;
@@ -93,7 +94,11 @@ class QtDrawingSurface final : public DrawingSurface {
   Lettering lettering_;
   // Draws instead of the painter and the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
-  ChangeTracker changes_;
+  // Image() takes what changed since it last copied the pixels from here.
+  mutable ChangeTracker changes_;
+  // The pixels as Image() last gave them, brought up to date only where they
+  // changed: an export takes a picture 24 times a second of playback.
+  mutable Picture copy_;
   UserPoint upperLeft_;
   UserPoint lowerRight_;
   double originX_ = 0;
