@@ -174,7 +174,9 @@ TEST_P(ExportedAnimationTest, IsALoopingGifOfTheWholeRunAtItsPaceOnScreen) {
       << "the landing's instant and the 2 s after it";
   EXPECT_TRUE(SamePixels(FirstPictureOfARun(), first));
   EXPECT_TRUE(SamePixels(LandedPicture(c.speed), last));
-  if (c.speed == 100) EXPECT_LE(bytes->size(), 300u * 1024) << "bytes at 100 steps per simulated second";
+  if (c.speed == 100) {
+    EXPECT_LE(bytes->size(), 300u * 1024) << "bytes at 100 steps per simulated second";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ExportedAnimationTest,

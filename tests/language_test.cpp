@@ -102,7 +102,9 @@ TEST(TranslationFileTest, EveryTranslationKeepsThePlaceMarkersAndTheDesignsTexts
       for (const QString& translation : text.translations) {
         EXPECT_EQ(PlaceMarkers(translation), PlaceMarkers(text.source)) << translation.toStdString();
         for (const char* design : designTexts) {
-          if (text.source.contains(design)) EXPECT_TRUE(translation.contains(design)) << design;
+          if (text.source.contains(design)) {
+            EXPECT_TRUE(translation.contains(design)) << design;
+          }
         }
       }
     }

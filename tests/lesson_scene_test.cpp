@@ -175,7 +175,9 @@ TEST(LessonSceneTest, ArrowsAtTheMarksShowTheVelocityInTheFrameItsPartsAndItsCha
       EXPECT_TRUE(HasArrow(ArrowsFrom(calls, marks[which], colours::DarkOrange), v.vx, v.vy));
       const std::vector<UserPoint> parts = ArrowsFrom(calls, marks[which], colours::BluishGreen);
       EXPECT_TRUE(HasArrow(parts, 0, v.vy));
-      if (v.vx != 0) EXPECT_TRUE(HasArrow(parts, v.vx, 0));
+      if (v.vx != 0) {
+        EXPECT_TRUE(HasArrow(parts, v.vx, 0));
+      }
       EXPECT_TRUE(HasArrow(ArrowsFrom(calls, marks[which], colours::Purple), 0, -9.6));
     }
   }

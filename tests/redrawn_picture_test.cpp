@@ -221,7 +221,9 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
     surface.Cls();
     for (std::size_t i = 0; i < picture.size(); ++i) {
       picture[i].On(surface);
-      if (random.Chance(0.02)) ASSERT_TRUE(copyIsTrue()) << "Image() halfway through a picture";
+      if (random.Chance(0.02)) {
+        ASSERT_TRUE(copyIsTrue()) << "Image() halfway through a picture";
+      }
       if (random.Chance(0.02)) {
         const Picture now = PixelsOf(surface.qImage());
         ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "") << "halfway through a picture";
@@ -234,7 +236,9 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
                     remapped ? UserPoint{800, -10} : kSceneLowerRight);
     }
     if (random.Chance(0.03)) surface.SetPixelScale(surface.pixelScale() == 1 ? 1.5 : 1);
-    if (random.Chance(0.3)) ASSERT_TRUE(copyIsTrue()) << "Image() after a picture";
+    if (random.Chance(0.3)) {
+      ASSERT_TRUE(copyIsTrue()) << "Image() after a picture";
+    }
     if (random.Chance(0.6)) {
       const Picture now = PixelsOf(surface.qImage());
       ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "");
