@@ -4,12 +4,9 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <vector>
 
 #include "animation/draw_scene.h"
 #include "animation/experiment.h"
@@ -50,9 +47,15 @@ class PictureBoxTest : public ::testing::Test {
   // What the box shows inside its border, as 32-bit pixels.
   QImage Shown() { return box.grab(box.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32); }
 
+  int BoxArea() const { return box.contentsRect().width() * box.contentsRect().height(); }
+
   QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
   PictureBox box{surface, 2, nullptr};
 };
+
+// A step changes some 13 bands of 16 rows, around the cart, the balls and
+// the clock; they are repainted joined into a handful of rectangles.
+constexpr int kFewRectangles = 6;
 
 int Area(const QRegion& region) {
   int area = 0;
@@ -60,42 +63,24 @@ int Area(const QRegion& region) {
   return area;
 }
 
-// Every pixel that changed between the two pictures is repainted, and
-// nothing else is but what lies, in its row, between pixels that changed at
-// most 15 rows above or below: the rows go to the screen 16 at a time, each
-// band across the columns that changed in it. The picture is at `origin`
-// in the box, one image pixel for one of the box.
+// Every pixel that changed between the two pictures is repainted, in few
+// rectangles and little more than changed: a twentieth of the box at most.
+// The picture is at `origin` in the box, one image pixel for one of the box.
 void ExpectRepaintedOnlyWhatChanged(const QRegion& repainted, const Picture& before, const Picture& after,
-                                    QPoint origin) {
-  std::vector<int> left(after.height, INT_MAX);
-  std::vector<int> right(after.height, -1);
+                                    QPoint origin, int boxArea) {
   int changed = 0;
   int missed = 0;
   for (int y = 0; y < after.height; ++y) {
     for (int x = 0; x < after.width; ++x) {
       if (before.At(x, y) == after.At(x, y)) continue;
       ++changed;
-      left[y] = std::min(left[y], x);
-      right[y] = std::max(right[y], x);
       if (!repainted.contains(QPoint(x, y) + origin)) ++missed;
     }
   }
   ASSERT_GT(changed, 0);
   EXPECT_EQ(missed, 0) << "of " << changed << " changed pixels, not repainted";
-  int beyond = 0;
-  for (const QRect& rect : repainted.translated(-origin)) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-      int reachLeft = INT_MAX;
-      int reachRight = -1;
-      for (int near = std::max(0, y - 15); near <= std::min(after.height - 1, y + 15); ++near) {
-        reachLeft = std::min(reachLeft, left[near]);
-        reachRight = std::max(reachRight, right[near]);
-      }
-      beyond +=
-          std::max(0, reachLeft - rect.left()) + std::max(0, rect.right() - std::max(reachRight, rect.left() - 1));
-    }
-  }
-  EXPECT_EQ(beyond, 0) << "pixels repainted away from any change";
+  EXPECT_LT(Area(repainted), boxArea / 20) << changed << " pixels changed";
+  EXPECT_LE(repainted.rectCount(), kFewRectangles) << ::testing::PrintToString(repainted);
 }
 
 TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyWhatChanged) {
@@ -106,8 +91,7 @@ TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyWhatChanged) {
   DrawStep(201);
   const QRegion repainted = box.ShowImage();
 
-  ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft());
-  EXPECT_LT(Area(repainted), box.contentsRect().width() * box.contentsRect().height() / 20);
+  ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft(), BoxArea());
   EXPECT_EQ(box.ShowImage(), QRegion()) << "nothing changed since";
 }
 
@@ -126,7 +110,7 @@ TEST_F(PictureBoxTest, AtTheCrispScaleShowsTheImagePixelForPixel) {
     const Picture before = surface.Image();
     DrawStep(201);
     const QRegion repainted = box.ShowImage();
-    ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft());
+    ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft(), BoxArea());
   }
 }
 

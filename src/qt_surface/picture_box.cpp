@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "qt_surface/changed_spans.h"
+#include "qt_surface/joined_rects.h"
 #include "qt_surface/qt_drawing_surface.h"
 
 namespace trajectoire {
@@ -31,9 +32,11 @@ bool PictureBox::SetZoom(double zoom) {
 }
 
 // Only the inside is repainted: the border stays as it was, as painting it
-// at every time step would cost a good part of the step.
+// at every time step would cost a good part of the step. The changed bands
+// are repainted in few rectangles, as each costs a call of its own; what is
+// repainted beyond them was shown already and is painted again the same.
 QRegion PictureBox::ShowImage() {
-  const QRegion changed = InBox(TakeChangesFromImage());
+  const QRegion changed = JoinNearbyRects(InBox(TakeChangesFromImage()));
   if (!changed.isEmpty()) update(changed);
   return changed;
 }

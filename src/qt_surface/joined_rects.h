@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRegion>
+
+namespace trajectoire {
+
+// Two rectangles are repainted as the one around them when that adds at most
+// this many pixels to the two: each rectangle costs the painter and the
+// window system a call of its own, which costs about as much as this many
+// pixels copied.
+inline constexpr int kJoinSlackPixels = 64 * 64;
+
+// A region that covers `region` in few rectangles: those that overlap, or
+// lie close enough that the rectangle around them adds at most
+// kJoinSlackPixels, are joined, again and again until none are.
+QRegion JoinNearbyRects(const QRegion& region);
+
+}  // namespace trajectoire
