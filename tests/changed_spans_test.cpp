@@ -7,16 +7,7 @@
 #include <ostream>
 #include <vector>
 
-// Readable failure messages for the regions compared.
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QRegion& region, std::ostream* out) {
-  *out << "{";
-  for (const QRect& rect : region) {
-    *out << " " << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
-  }
-  *out << " }";
-}
-QT_END_NAMESPACE
+#include "support/region_printing.h"
 
 namespace trajectoire::testing {
 namespace {

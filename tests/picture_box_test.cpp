@@ -13,18 +13,7 @@
 #include "animation/scene_area.h"
 #include "animation/throw_motion.h"
 #include "qt_surface/qt_drawing_surface.h"
-
-// Readable failure messages for what the tests compare.
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QRegion& region, std::ostream* out) {
-  *out << "{";
-  for (const QRect& rect : region) {
-    *out << " " << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ")";
-  }
-  *out << " }";
-}
-static void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
-QT_END_NAMESPACE
+#include "support/region_printing.h"
 
 namespace trajectoire::testing {
 namespace {
