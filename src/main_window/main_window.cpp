@@ -141,7 +141,6 @@ void MainWindow::CreateControls() {
 void MainWindow::ConnectControls() {
   connect(runButton_, &QPushButton::clicked, this, [this] {
     pacer_.Restart();
-    runSpeed_ = SpeedValue();
     demo_.Run();
   });
   connect(stopButton_, &QPushButton::clicked, this, [this] { demo_.Stop(); });
@@ -297,7 +296,7 @@ void MainWindow::ToggleDataWindow() {
 
 void MainWindow::FollowSamples() {
   if (dataWindow_ && dataWindow_->isVisible()) {
-    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, runSpeed_));
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, demo_.LastDrawn().stepsPerSecond));
   }
 }
 

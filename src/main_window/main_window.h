@@ -128,7 +128,6 @@ class MainWindow final : public QWidget, private RunControls {
   FocusMark* focusMark_ = nullptr;
   LessonControls* lessonControls_ = nullptr;
   AnimationExporter* exporter_ = nullptr;
-  std::int16_t runSpeed_ = experiment::stepsPerSecondAtStart;
   DataWindow* dataWindow_ = nullptr;
   QProgressDialog* exportProgress_ = nullptr;
 };
