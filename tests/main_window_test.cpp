@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, TextsAreInBookman) {
 }
 
 TEST_F(MainWindowTest, DrawsTheFirstPictureOnLoad) {
-  const QtDrawingSurface& surface = form.surface();
+  QtDrawingSurface& surface = form.surface();
   const QPoint body = surface.ToPixel({20, 50});
   EXPECT_EQ(surface.qImage().pixel(body), qRgb(255, 255, 0));
   const QPoint ground = surface.ToPixel({600, 30});

@@ -42,8 +42,9 @@ class DrawingSurface {
   // plain font. The letters are not smoothed: every pixel they paint has the
   // colour, so that the picture keeps its few exact colours.
   virtual void Print(UserPoint at, const std::string& text, float height, Colour colour) = 0;
-  // The persistent image as it now is.
-  virtual Picture Image() const = 0;
+  // The persistent image as it now is. Taking it may finish painting what
+  // was drawn, so it is not const.
+  virtual Picture Image() = 0;
 
   void SetFillColor(Colour colour) { fillColour_ = colour; }
   void SetFillStyle(FillStyle style) { fillStyle_ = style; }

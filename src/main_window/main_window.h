@@ -48,7 +48,7 @@ class MainWindow final : public QWidget, private RunControls {
   // fast as they are drawn. The lesson's `tools` are on from the start.
   explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot, const LessonTools& tools = {});
 
-  const QtDrawingSurface& surface() const { return surface_; }
+  QtDrawingSurface& surface() { return surface_; }
   const SampleLists& samples() const { return samples_; }
   const LessonTools& tools() const { return scene_.tools(); }
   double zoom() const { return zoom_.zoom(); }

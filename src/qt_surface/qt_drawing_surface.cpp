@@ -305,7 +305,7 @@ const QBrush& QtDrawingSurface::BrushFor(Colour colour) {
   return entry->second;
 }
 
-Picture QtDrawingSurface::Image() const {
+Picture QtDrawingSurface::Image() {
   const std::vector<QRect> changed = changes_.TakeChangedSinceCopy();
   if (copy_.width != image_.width() || copy_.height != image_.height()) {
     copy_ = Picture{image_.width(), image_.height(), {}};
@@ -317,7 +317,7 @@ Picture QtDrawingSurface::Image() const {
   return copy_;
 }
 
-void QtDrawingSurface::CopyPixels(const QRect& area) const {
+void QtDrawingSurface::CopyPixels(const QRect& area) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
     std::transform(row + area.left(), row + area.right() + 1,

@@ -63,7 +63,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void Circle(UserPoint centre, float radius, Colour outline) override;
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) override;
   void Print(UserPoint at, const std::string& text, float height, Colour colour) override;
-  Picture Image() const override;
+  Picture Image() override;
 
  private:
   void StartDrawing();
@@ -83,7 +83,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
-  void CopyPixels(const QRect& area) const;
+  void CopyPixels(const QRect& area);
 
   const QSize unscaledSize_;
   double pixelScale_ = 1;
@@ -95,10 +95,10 @@ class QtDrawingSurface final : public DrawingSurface {
   // Draws instead of the painter and the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
   // Image() takes what changed since it last copied the pixels from here.
-  mutable ChangeTracker changes_;
+  ChangeTracker changes_;
   // The pixels as Image() last gave them, brought up to date only where they
   // changed: an export takes a picture 24 times a second of playback.
-  mutable Picture copy_;
+  Picture copy_;
   UserPoint upperLeft_;
   UserPoint lowerRight_;
   double originX_ = 0;

@@ -42,7 +42,7 @@ class RecordingSurface final : public DrawingSurface {
     call.text = text;
     calls.push_back(std::move(call));
   }
-  Picture Image() const override { return {}; }
+  Picture Image() override { return {}; }
 
   std::vector<Call> calls;
 
