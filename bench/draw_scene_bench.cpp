@@ -53,6 +53,15 @@ void ClsAt(benchmark::State& state, double pixelScale) {
   }
 }
 
+// The surface paints again only what changed since it was last looked at:
+// cleared and looked at untimed, it paints the whole scene.
+void StartFromWhite(benchmark::State& state, QtDrawingSurface& surface) {
+  state.PauseTiming();
+  surface.Cls();
+  benchmark::DoNotOptimize(surface.qImage().constBits());
+  state.ResumeTiming();
+}
+
 void DrawSceneAt(benchmark::State& state, double pixelScale, bool withSamples) {
   WindowSurface window(pixelScale);
   QtDrawingSurface& surface = window.surface;
@@ -60,6 +69,7 @@ void DrawSceneAt(benchmark::State& state, double pixelScale, bool withSamples) {
   if (!withSamples) landing.samples.Clear();
   state.counters["samples"] = landing.samples.lstX.ListCount();
   for (auto _ : state) {
+    StartFromWhite(state, surface);
     DrawScene(surface, landing.samples, {landing.step.xCart, experiment::yStart},
               {landing.step.xBall, landing.step.yBall});
     benchmark::DoNotOptimize(surface.qImage().constBits());
@@ -80,6 +90,7 @@ void BM_LessonScene(benchmark::State& state, ViewFrame view) {
   const Landing landing = LandingAt100();
   LessonScene scene({view, true, true, true});
   for (auto _ : state) {
+    StartFromWhite(state, surface);
     scene.Draw(surface, {landing.samples, landing.step, 100});
     benchmark::DoNotOptimize(surface.qImage().constBits());
   }

@@ -131,6 +131,9 @@ Picture PixelsOf(const QImage& image) {
   return picture;
 }
 
+constexpr UserPoint kRemappedUpperLeft{-30, 450};
+constexpr UserPoint kRemappedLowerRight{800, -10};
+
 class RedrawnPictureTest : public ::testing::TestWithParam<double> {
  protected:
   RedrawnPictureTest() {
@@ -141,6 +144,17 @@ class RedrawnPictureTest : public ::testing::TestWithParam<double> {
   void Draw(const std::vector<Drawing>& picture) {
     surface.Cls();
     for (const Drawing& drawing : picture) drawing.On(surface);
+  }
+
+  // The first `count` figures painted one by one on a new white image: what
+  // the surface must show, however little of it it paints again. Drawn right
+  // after its coordinates are named, a surface paints each figure as it comes.
+  Picture PaintedAtOnce(const std::vector<Drawing>& picture, std::size_t count, bool remapped = false) const {
+    QtDrawingSurface whole(kScenePixelWidth, kScenePixelHeight);
+    whole.SetPixelScale(GetParam());
+    whole.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
+    for (std::size_t i = 0; i < count; ++i) picture[i].On(whole);
+    return PixelsOf(whole.qImage());
   }
 
   QtDrawingSurface surface{kScenePixelWidth, kScenePixelHeight};
@@ -179,6 +193,7 @@ TEST_P(RedrawnPictureTest, APictureOfMoreFiguresThanAreKeptIsStillSeenWhole) {
   picture.back().b.y += 30;
   Draw(picture);
   EXPECT_EQ(ChangedOutside(before, surface.Image(), surface.TakeChangedAreas()), "");
+  EXPECT_EQ(ChangedOutside(PaintedAtOnce(picture, picture.size()), PixelsOf(surface.qImage()), {}), "");
 
   surface.Cls();
   const Picture cleared = surface.Image();
@@ -232,8 +247,7 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
     }
     if (random.Chance(0.15)) {
       remapped = !remapped;
-      surface.Scale(remapped ? UserPoint{-30, 450} : kSceneUpperLeft,
-                    remapped ? UserPoint{800, -10} : kSceneLowerRight);
+      surface.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
     }
     if (random.Chance(0.03)) surface.SetPixelScale(surface.pixelScale() == 1 ? 1.5 : 1);
     if (random.Chance(0.3)) {
@@ -247,8 +261,39 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, RedrawnPictureTest, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return info.param == 1 ? "Scale1" : "Scale2"; });
+// Pictures one after the other, each a little changed from the last, in
+// either mapping, looked at after some of them or halfway through: the
+// surface paints again only where figures changed, and shows each pixel as
+// painting every figure would.
+TEST_P(RedrawnPictureTest, ShowsWhatPaintingEveryFigureInOrderWould) {
+  SCOPED_TRACE("seed " + std::to_string(kSeed + 1));
+  RandomPictures random(kSeed + 1);
+  std::vector<Drawing> picture;
+  bool remapped = false;
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    picture = random.Next(picture);
+    surface.Cls();
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+      picture[i].On(surface);
+      if (random.Chance(0.02)) {
+        ASSERT_EQ(ChangedOutside(PaintedAtOnce(picture, i + 1, remapped), PixelsOf(surface.qImage()), {}), "")
+            << "halfway through a picture, after " << i + 1 << " figures";
+      }
+    }
+    if (random.Chance(0.5)) {
+      ASSERT_EQ(ChangedOutside(PaintedAtOnce(picture, picture.size(), remapped), PixelsOf(surface.qImage()), {}), "");
+    }
+    if (random.Chance(0.1)) {
+      remapped = !remapped;
+      surface.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RedrawnPictureTest, ::testing::Values(1.0, 1.5, 2.0), [](const auto& info) {
+  return info.param == 1 ? "Scale1" : info.param == 2 ? "Scale2" : "Scale1_5";
+});
 
 }  // namespace
 }  // namespace trajectoire::testing

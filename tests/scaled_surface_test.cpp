@@ -89,7 +89,7 @@ class ScaledSurfaceTest : public ::testing::TestWithParam<double> {
     surface.Scale(kSceneUpperLeft, kSceneLowerRight);
   }
 
-  Colour AtPixel(int x, int y) const {
+  Colour AtPixel(int x, int y) {
     const QRgb rgb = surface.qImage().pixel(x, y);
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }

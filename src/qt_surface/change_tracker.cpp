@@ -11,6 +11,12 @@ bool Figure::SameAs(const Figure& other) const {
          fillStyle == other.fillStyle && drawStyle == other.drawStyle && text == other.text;
 }
 
+const Figure* ChangeTracker::Unchanged(const Figure& figure) const {
+  const std::size_t at = picture_.size();
+  if (!pictureWhole_ || at >= last_.size() || !last_[at].SameAs(figure)) return nullptr;
+  return &last_[at];
+}
+
 void ChangeTracker::Drew(const Figure& figure) {
   drawn_.Add(figure.pixels);
   const std::size_t at = picture_.size();
@@ -30,6 +36,7 @@ void ChangeTracker::Drew(const Figure& figure) {
 void ChangeTracker::Changed(const QRect& area) {
   changed_.Add(area);
   changedSinceCopy_.Add(area);
+  if (pictureWhole_) unpainted_.Add(area);
 }
 
 // A figure that moved a little, as the cart from one time step to the next,
@@ -65,11 +72,13 @@ void ChangeTracker::Cleared() {
   drawn_.Clear();
 }
 
+// From here until the next Cls, figures are painted as they are drawn.
 void ChangeTracker::Forget() {
   if (pictureWhole_) AddNotRedrawn();
   last_.clear();
   picture_.clear();
   pictureWhole_ = false;
+  unpainted_.Clear();
 }
 
 void ChangeTracker::ChangedEverywhere(const QRect& image) {
@@ -96,6 +105,11 @@ std::vector<QRect> ChangeTracker::TakeChangedAreas() {
 std::vector<QRect> ChangeTracker::TakeChangedSinceCopy() {
   SettleNotRedrawn();
   return changedSinceCopy_.Take();
+}
+
+std::vector<QRect> ChangeTracker::TakeUnpainted() {
+  SettleNotRedrawn();
+  return unpainted_.Take();
 }
 
 }  // namespace trajectoire

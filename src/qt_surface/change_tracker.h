@@ -40,6 +40,9 @@ class ChangeTracker {
   // Beyond this many figures in a picture, the rest count as changed.
   static constexpr std::size_t kMaxFigures = 4096;
 
+  // The figure at the same place in the last picture when `figure` is drawn
+  // as it was, its pixels known; otherwise null.
+  const Figure* Unchanged(const Figure& figure) const;
   void Drew(const Figure& figure);
   // The figures drawn since the last Cls, in order, when they are known
   // every one; otherwise null.
@@ -58,6 +61,14 @@ class ChangeTracker {
   std::vector<QRect> TakeChangedAreas();
   // The same, kept apart, for the surface's copy of its pixels.
   std::vector<QRect> TakeChangedSinceCopy();
+  // Whether the next figure drawn will be kept: then it can be painted
+  // later, with the figures it changes.
+  bool KeepsNext() const { return pictureWhole_ && picture_.size() < kMaxFigures; }
+  // The rectangles, possibly overlapping, outside which the picture's figures
+  // drawn in order on white leave the image as it is, so long as every figure
+  // was kept; empties the list. Outside them, the same figures cover each
+  // pixel as in the picture last painted.
+  std::vector<QRect> TakeUnpainted();
 
  private:
   void Changed(const QRect& area);
@@ -68,6 +79,7 @@ class ChangeTracker {
   DrawnAreas drawn_;    // where the image may not be white
   DrawnAreas changed_;  // where it may have changed since the last take
   DrawnAreas changedSinceCopy_;
+  DrawnAreas unpainted_;  // where the kept figures are still to be painted
   std::vector<Figure> picture_;
   std::vector<Figure> last_;
   // Whether picture_ holds every figure drawn since the last Cls.

@@ -29,7 +29,7 @@ void DotPlotter::Start(std::uint32_t value, bool solid) {
 }
 
 void DotPlotter::Step(int x, int y) {
-  if (on_ && x >= 0 && y >= 0 && x < rows_.width && y < rows_.height) rows_.first[y * rows_.stride + x] = value_;
+  if (on_ && rows_.writable.Contains(x, y)) rows_.first[y * rows_.stride + x] = value_;
   on_ = solid_ || !on_;
 }
 
@@ -68,16 +68,18 @@ void DotPlotter::Walk(Pixel from, Pixel to, std::uint32_t value, bool solid) {
 // every other from `from` on, without walking the ones between.
 void DotPlotter::StraightSegment(Pixel from, Pixel to, std::uint32_t value, int every) {
   const bool across = from.y == to.y;
+  const PixelBounds& writable = rows_.writable;
   const int fixed = across ? from.y : from.x;
-  if (fixed < 0 || fixed >= (across ? rows_.height : rows_.width)) return;
+  if (fixed < (across ? writable.top : writable.left) || fixed >= (across ? writable.bottom : writable.right)) return;
   const int first = across ? from.x : from.y;
   const int last = across ? to.x : to.y;
-  const int extent = across ? rows_.width : rows_.height;
+  const int low = across ? writable.left : writable.top;
+  const int high = across ? writable.right : writable.bottom;
   const int step = first <= last ? every : -every;
   const std::ptrdiff_t along = across ? 1 : rows_.stride;
   std::uint32_t* const line = across ? rows_.first + fixed * rows_.stride : rows_.first + fixed;
   for (int at = first; step > 0 ? at <= last : at >= last; at += step) {
-    if (at >= 0 && at < extent) line[at * along] = value;
+    if (at >= low && at < high) line[at * along] = value;
   }
 }
 

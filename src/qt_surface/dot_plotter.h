@@ -14,13 +14,15 @@ struct Pixel {
 
 // Plots dotted outlines straight into pixel rows: along each outline, in the
 // order it is drawn, one pixel takes the colour and the next is left as it
-// was, starting with the first. Pixels off the rows are skipped, not the
-// dots, so a clipped outline keeps its pattern. It plots solid segments
-// too, the many short strokes of the lesson's arrows, cheaper than a
-// painter's line each.
+// was, starting with the first. Pixels off the rows or not writable are
+// skipped, not the dots, so a clipped outline keeps its pattern. It plots
+// solid segments too, the many short strokes of the lesson's arrows, cheaper
+// than a painter's line each.
 class DotPlotter {
  public:
   explicit DotPlotter(PixelRows rows) : rows_(rows) {}
+
+  void SetWritable(PixelBounds writable) { rows_.writable = writable; }
 
   // Every other pixel of the straight line between the two, both ends included.
   void Segment(Pixel from, Pixel to, std::uint32_t value);

@@ -28,16 +28,19 @@ std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at
 
 }  // namespace
 
-QRegion JoinNearbyRects(const QRegion& region) {
-  std::vector<QRect> rects(region.begin(), region.end());
+std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects) {
   // A rectangle that grew is looked at again beside every other one; one
   // that did not is worth joining to none that is there now.
   for (std::size_t at = 0; at < rects.size();) {
     const std::optional<std::size_t> grown = JoinOneInto(rects, at);
     at = grown ? *grown : at + 1;
   }
+  return rects;
+}
+
+QRegion JoinNearbyRects(const QRegion& region) {
   QRegion joined;
-  for (const QRect& rect : rects) joined += rect;
+  for (const QRect& rect : JoinNearbyRects(std::vector<QRect>(region.begin(), region.end()))) joined += rect;
   return joined;
 }
 

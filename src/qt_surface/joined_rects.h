@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
+#include <vector>
 
 namespace trajectoire {
 
@@ -14,5 +16,7 @@ inline constexpr int kJoinSlackPixels = 64 * 64;
 // lie close enough that the rectangle around them adds at most
 // kJoinSlackPixels, are joined, again and again until none are.
 QRegion JoinNearbyRects(const QRegion& region);
+// The same for rectangles that may overlap: those it returns do not.
+std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects);
 
 }  // namespace trajectoire

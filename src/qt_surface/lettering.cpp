@@ -38,11 +38,14 @@ const Lettering::LaidOut& Lettering::LayOut(const std::string& text, int pixelSi
       .first->second;
 }
 
-QRect Lettering::Write(QPainter& painter, QPoint baseline, const std::string& text, int pixelSize) {
+void Lettering::Write(QPainter& painter, QPoint baseline, const std::string& text, int pixelSize) {
   const LaidOut& laidOut = LayOut(text, pixelSize);
   painter.setFont(laidOut.font);
   painter.drawStaticText(baseline.x(), baseline.y() - laidOut.ascent, laidOut.text);
-  return laidOut.reach.translated(baseline);
+}
+
+QRect Lettering::Reach(QPoint baseline, const std::string& text, int pixelSize) {
+  return LayOut(text, pixelSize).reach.translated(baseline);
 }
 
 }  // namespace trajectoire

@@ -18,9 +18,10 @@ namespace trajectoire {
 class Lettering {
  public:
   // Writes `text` (UTF-8) with the painter's pen, from the left end of its
-  // baseline at `baseline`, in letters `pixelSize` pixels tall. Returns the
-  // pixels it may have painted.
-  QRect Write(QPainter& painter, QPoint baseline, const std::string& text, int pixelSize);
+  // baseline at `baseline`, in letters `pixelSize` pixels tall.
+  void Write(QPainter& painter, QPoint baseline, const std::string& text, int pixelSize);
+  // The pixels that Write may paint.
+  QRect Reach(QPoint baseline, const std::string& text, int pixelSize);
 
  private:
   struct LaidOut {

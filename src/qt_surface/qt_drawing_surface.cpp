@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt_surface/joined_rects.h"
+
 namespace trajectoire {
 namespace {
 
@@ -76,6 +78,7 @@ void QtDrawingSurface::StartDrawing() {
 bool QtDrawingSurface::SetPixelScale(double scale) {
   if (!(scale > 0 && scale <= kMaxPixelScale)) return false;
   if (scale == pixelScale_) return true;
+  PaintKept();
   const QSize size(std::max(1L, std::lround(unscaledSize_.width() * scale)),
                    std::max(1L, std::lround(unscaledSize_.height() * scale)));
   // Nearest pixels only, so the picture keeps its colours.
@@ -91,6 +94,7 @@ bool QtDrawingSurface::SetPixelScale(double scale) {
 }
 
 void QtDrawingSurface::Scale(UserPoint upperLeft, UserPoint lowerRight) {
+  PaintKept();
   upperLeft_ = upperLeft;
   lowerRight_ = lowerRight;
   MapUserCoordinates();
@@ -114,53 +118,42 @@ int QtDrawingSurface::ToPixelIndex(double device, int extent) const {
 }
 
 QPoint QtDrawingSurface::ToPixel(UserPoint point) const {
-  return QPoint(ToPixelIndex((point.x - originX_) * pixelsPerUnitX_, image_.width()),
-                ToPixelIndex((point.y - originY_) * pixelsPerUnitY_, image_.height()));
+  return QPoint(ToPixelIndex((point.x - originX_) * pixelsPerUnitX_, rows_.width),
+                ToPixelIndex((point.y - originY_) * pixelsPerUnitY_, rows_.height));
 }
 
 DevicePoint QtDrawingSurface::ToDevice(UserPoint point) const {
   return DevicePoint{(point.x - originX_) * pixelsPerUnitX_, (point.y - originY_) * pixelsPerUnitY_};
 }
 
-std::vector<QRect> QtDrawingSurface::TakeChangedAreas() { return changes_.TakeChangedAreas(); }
+const QImage& QtDrawingSurface::qImage() {
+  PaintKept();
+  return image_;
+}
+
+std::vector<QRect> QtDrawingSurface::TakeChangedAreas() {
+  PaintKept();
+  return changes_.TakeChangedAreas();
+}
 
 // The pixels that hold the box from `a` to `b` widened by `margin`.
 QRect QtDrawingSurface::PixelsAround(DevicePoint a, DevicePoint b, double margin) const {
-  const QPoint topLeft(PixelAround(std::min(a.x, b.x) - margin, image_.width()),
-                       PixelAround(std::min(a.y, b.y) - margin, image_.height()));
-  const QPoint bottomRight(PixelAround(std::max(a.x, b.x) + margin, image_.width()),
-                           PixelAround(std::max(a.y, b.y) + margin, image_.height()));
+  const QPoint topLeft(PixelAround(std::min(a.x, b.x) - margin, rows_.width),
+                       PixelAround(std::min(a.y, b.y) - margin, rows_.height));
+  const QPoint bottomRight(PixelAround(std::max(a.x, b.x) + margin, rows_.width),
+                           PixelAround(std::max(a.y, b.y) + margin, rows_.height));
   return QRect(topLeft, bottomRight);
 }
 
-// Everything that is not white was drawn since the last Cls: the pixels
-// that hold each figure of the picture. With a wide pen, a figure that
-// leaves most of them as they were, a dotted one or an outline without fill,
-// is drawn again in white instead, which paints just what it painted: at
-// 200% the insides of the trail's dotted circles were most of what a
-// picture cost. At scale 1 their few pixels cost no more to fill.
+// The figures kept since the last Cls are painted when the image is looked
+// at. Figures that could not be kept, after the user coordinates or the
+// image changed, were painted at once, and everything not white is where
+// they were.
 void QtDrawingSurface::Cls() {
-  if (const std::vector<Figure>* picture = changes_.WholePicture()) {
-    for (Figure figure : *picture) {
-      if (widePen_ && LeavesMostPixels(figure)) {
-        figure.colour = colours::White;
-        figure.fillColour = colours::White;
-        Paint(figure);
-      } else {
-        PaintWhite(figure.pixels);
-      }
-    }
-    changes_.Cleared();
-    return;
+  if (!changes_.WholePicture()) {
+    for (const QRect& area : changes_.NotWhite()) PaintWhite(area);
   }
-  for (const QRect& area : changes_.NotWhite()) PaintWhite(area);
   changes_.Cleared();
-}
-
-bool QtDrawingSurface::LeavesMostPixels(const Figure& figure) {
-  return figure.drawStyle == DrawStyle::Dot ||
-         (figure.fillStyle == FillStyle::Transparent &&
-          (figure.kind == Figure::Kind::Circle || figure.kind == Figure::Kind::Box));
 }
 
 void QtDrawingSurface::PaintWhite(const QRect& area) {
@@ -184,23 +177,92 @@ void QtDrawingSurface::Print(UserPoint at, const std::string& text, float height
               text});
 }
 
+// A figure drawn as it was in the last picture covers the pixels it did.
 void QtDrawingSurface::Draw(Figure figure) {
-  figure.pixels = Paint(figure) & image_.rect();
+  const Figure* unchanged = changes_.Unchanged(figure);
+  figure.pixels = unchanged ? unchanged->pixels : Reach(figure) & ImageRect();
+  if (!changes_.KeepsNext()) {
+    PaintKept();
+    Paint(figure);
+  }
   changes_.Drew(figure);
 }
 
-// Paints a figure and returns the pixels it may have covered.
-QRect QtDrawingSurface::Paint(const Figure& figure) {
-  if (figure.kind == Figure::Kind::Text) return PaintText(figure);
-  const bool circle = figure.kind == Figure::Kind::Circle;
-  if (widePen_) return circle ? WideCircle(figure) : WideLine(figure);
-  return circle ? ThinCircle(figure) : ThinLine(figure);
+// Each area where the kept figures differ from what the image holds is
+// painted anew, as few rectangles as the box repaints.
+void QtDrawingSurface::PaintKept() {
+  const std::vector<QRect> unpainted = changes_.TakeUnpainted();
+  const std::vector<Figure>* picture = changes_.WholePicture();
+  if (unpainted.empty() || !picture) return;
+  for (const QRect& area : JoinNearbyRects(unpainted)) PaintAgain(area & ImageRect(), *picture);
+  SetWritable(ImageRect());
 }
 
-QRect QtDrawingSurface::ThinCircle(const Figure& circle) {
+void QtDrawingSurface::PaintAgain(const QRect& area, const std::vector<Figure>& picture) {
+  if (area.isEmpty()) return;
+  SetWritable(area);
+  PaintWhite(area);
+  for (const Figure& figure : picture) {
+    if (figure.pixels.intersects(area)) Paint(figure);
+  }
+}
+
+// A figure painted with the rest of the image left as it is paints each
+// pixel inside as it would without: the painter clips spans, and the
+// pixel plotters skip pixels.
+void QtDrawingSurface::SetWritable(const QRect& area) {
+  const PixelBounds bounds{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+  dots_.SetWritable(bounds);
+  if (widePen_) widePen_->SetWritable(bounds);
+  if (area == ImageRect()) {
+    painter_.setClipping(false);
+  } else {
+    painter_.setClipRect(area);
+  }
+}
+
+// The pixels a figure may cover.
+QRect QtDrawingSurface::Reach(const Figure& figure) {
+  if (figure.kind == Figure::Kind::Text) return lettering_.Reach(ToPixel(figure.a), figure.text, TextPixelSize(figure));
+  const bool circle = figure.kind == Figure::Kind::Circle;
+  if (widePen_) {
+    const DevicePoint a = ToDevice(figure.a);
+    const DevicePoint b = circle ? a : ToDevice(figure.b);
+    const double radius = circle ? figure.radius * std::abs(pixelsPerUnitX_) : 0;
+    return PixelsAround(a, b, radius + widePen_->width() / 2.0);
+  }
+  if (circle) {
+    const QPoint pixel = ToPixel(figure.a);
+    const int reach = std::abs(PixelRadius(figure));
+    return QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1);
+  }
+  return BoxBetween(ToPixel(figure.a), ToPixel(figure.b));
+}
+
+void QtDrawingSurface::Paint(const Figure& figure) {
+  if (figure.kind == Figure::Kind::Text) {
+    PaintText(figure);
+  } else if (figure.kind == Figure::Kind::Circle) {
+    widePen_ ? WideCircle(figure) : ThinCircle(figure);
+  } else {
+    widePen_ ? WideLine(figure) : ThinLine(figure);
+  }
+}
+
+// Whole pixels keep the circle on the painter's integer midpoint path.
+int QtDrawingSurface::PixelRadius(const Figure& circle) const {
+  return static_cast<int>(std::lround(circle.radius * std::abs(pixelsPerUnitX_)));
+}
+
+// Letters as tall as asked at any scale, so that a finer picture is the
+// same text, sharper.
+int QtDrawingSurface::TextPixelSize(const Figure& text) const {
+  return std::max(1, static_cast<int>(std::lround(text.radius * std::abs(pixelsPerUnitY_))));
+}
+
+void QtDrawingSurface::ThinCircle(const Figure& circle) {
   const QPoint pixel = ToPixel(circle.a);
-  // Whole pixels keep the circle on the painter's integer midpoint path.
-  const int pixelRadius = static_cast<int>(std::lround(circle.radius * std::abs(pixelsPerUnitX_)));
+  const int pixelRadius = PixelRadius(circle);
   UseFill(circle);
   if (circle.drawStyle == DrawStyle::Dot) {
     painter_.setPen(Qt::NoPen);
@@ -210,11 +272,9 @@ QRect QtDrawingSurface::ThinCircle(const Figure& circle) {
     painter_.setPen(PenFor(circle.colour));
     painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
   }
-  const int reach = std::abs(pixelRadius);
-  return QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
-QRect QtDrawingSurface::ThinLine(const Figure& line) {
+void QtDrawingSurface::ThinLine(const Figure& line) {
   const QPoint a = ToPixel(line.a);
   const QPoint b = ToPixel(line.b);
   const QRect box = BoxBetween(a, b);
@@ -243,18 +303,16 @@ QRect QtDrawingSurface::ThinLine(const Figure& line) {
     case Figure::Kind::Text:
       break;
   }
-  return box;
 }
 
-QRect QtDrawingSurface::WideCircle(const Figure& circle) {
+void QtDrawingSurface::WideCircle(const Figure& circle) {
   const DevicePoint at = ToDevice(circle.a);
   const double pixels = circle.radius * std::abs(pixelsPerUnitX_);
   if (circle.fillStyle == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(circle.fillColour));
   widePen_->Circle(at, pixels, ToQRgb(circle.colour), circle.drawStyle);
-  return PixelsAround(at, at, pixels + widePen_->width() / 2.0);
 }
 
-QRect QtDrawingSurface::WideLine(const Figure& line) {
+void QtDrawingSurface::WideLine(const Figure& line) {
   const DevicePoint a = ToDevice(line.a);
   const DevicePoint b = ToDevice(line.b);
   switch (line.kind) {
@@ -272,15 +330,11 @@ QRect QtDrawingSurface::WideLine(const Figure& line) {
     case Figure::Kind::Text:
       break;
   }
-  return PixelsAround(a, b, widePen_->width() / 2.0);
 }
 
-// Letters as tall as asked at any scale, so that a finer picture is the
-// same text, sharper.
-QRect QtDrawingSurface::PaintText(const Figure& text) {
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.radius * std::abs(pixelsPerUnitY_))));
+void QtDrawingSurface::PaintText(const Figure& text) {
   painter_.setPen(PenFor(text.colour));
-  return lettering_.Write(painter_, ToPixel(text.a), text.text, pixelSize);
+  lettering_.Write(painter_, ToPixel(text.a), text.text, TextPixelSize(text));
 }
 
 void QtDrawingSurface::UseFill(const Figure& figure) {
@@ -306,6 +360,7 @@ const QBrush& QtDrawingSurface::BrushFor(Colour colour) {
 }
 
 Picture QtDrawingSurface::Image() {
+  PaintKept();
   const std::vector<QRect> changed = changes_.TakeChangedSinceCopy();
   if (copy_.width != image_.width() || copy_.height != image_.height()) {
     copy_ = Picture{image_.width(), image_.height(), {}};

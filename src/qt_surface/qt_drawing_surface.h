@@ -29,10 +29,13 @@ namespace trajectoire {
 // coordinates map onto it s times finer, and lines are round(s) pixels wide,
 // so that it is the picture magnified s times but drawn at full resolution.
 //
-// The surface keeps the figures it has drawn: Cls paints white only where
-// they painted, and the box that shows the image compares only where it may
-// have changed. Redrawn at every time step, an image larger than the processor's
-// caches would otherwise be filled and compared whole each time.
+// The surface keeps the figures drawn since Cls, and paints them when the
+// image is looked at, only where they differ from the picture it holds: from
+// one time step to the next the cart and the balls move, and the trail,
+// most of the picture, stays. There it paints white and then every figure
+// that reaches that far, in order and clipped to it, which leaves each pixel
+// as drawing the whole picture would. The box that shows the image compares
+// only where it changed.
 class QtDrawingSurface final : public DrawingSurface {
  public:
   // Beyond any screen of today: an image 6056 x 3448 pixels, 80 MiB.
@@ -44,7 +47,8 @@ class QtDrawingSurface final : public DrawingSurface {
   QtDrawingSurface(const QtDrawingSurface&) = delete;
   QtDrawingSurface& operator=(const QtDrawingSurface&) = delete;
 
-  const QImage& qImage() const { return image_; }
+  // The image, with every figure drawn so far painted.
+  const QImage& qImage();
   QSize unscaledSize() const { return unscaledSize_; }
   double pixelScale() const { return pixelScale_; }
   // Makes the image round(scale x its unscaled size). What it holds is
@@ -66,20 +70,27 @@ class QtDrawingSurface final : public DrawingSurface {
   Picture Image() override;
 
  private:
+  // The image's pixels, known without asking the image: figures are placed many times a step.
+  QRect ImageRect() const { return QRect(0, 0, rows_.width, rows_.height); }
   void StartDrawing();
   void MapUserCoordinates();
   int ToPixelIndex(double device, int extent) const;
   DevicePoint ToDevice(UserPoint point) const;
   QRect PixelsAround(DevicePoint a, DevicePoint b, double margin) const;
-  static bool LeavesMostPixels(const Figure& figure);
   void PaintWhite(const QRect& area);
   void Draw(Figure figure);
-  QRect Paint(const Figure& figure);
-  QRect ThinCircle(const Figure& circle);
-  QRect ThinLine(const Figure& line);
-  QRect WideCircle(const Figure& circle);
-  QRect WideLine(const Figure& line);
-  QRect PaintText(const Figure& text);
+  void PaintKept();
+  void PaintAgain(const QRect& area, const std::vector<Figure>& picture);
+  void SetWritable(const QRect& area);
+  QRect Reach(const Figure& figure);
+  int PixelRadius(const Figure& circle) const;
+  int TextPixelSize(const Figure& text) const;
+  void Paint(const Figure& figure);
+  void ThinCircle(const Figure& circle);
+  void ThinLine(const Figure& line);
+  void WideCircle(const Figure& circle);
+  void WideLine(const Figure& line);
+  void PaintText(const Figure& text);
   void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);

@@ -45,9 +45,17 @@ void WidePen::ForEachDot(Span span, const Dash& dash, FillRun fill) const {
   }
 }
 
+// Only the writable pixels of a row take the colour; where the dots fall
+// does not depend on them.
 void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
+  const PixelBounds& writable = rows_.writable;
+  if (y < writable.top || y >= writable.bottom) return;
   std::uint32_t* row = rows_.Row(y);
-  const auto fillColumns = [row, value](int first, int end) { std::fill(row + first, row + end, value); };
+  const auto fillColumns = [row, value, &writable](int first, int end) {
+    const int from = std::max(first, writable.left);
+    const int to = std::min(end, writable.right);
+    if (from < to) std::fill(row + from, row + to, value);
+  };
   if (!dash) {
     fillColumns(xs.first, std::max(xs.first, xs.end));
   } else if (dash->alongX) {

@@ -25,6 +25,7 @@ class WidePen {
   WidePen(PixelRows rows, int width) : rows_(rows), width_(width), half_(width / 2.0) {}
 
   int width() const { return width_; }
+  void SetWritable(PixelBounds writable) { rows_.writable = writable; }
 
   // The box with these corners, filled out to the outer edge of its outline.
   void FilledBox(DevicePoint a, DevicePoint b, std::uint32_t value);

@@ -13,11 +13,11 @@ class SurfaceTest : public ::testing::Test {
  protected:
   SurfaceTest() : surface(kScenePixelWidth, kScenePixelHeight) { surface.Scale(kSceneUpperLeft, kSceneLowerRight); }
 
-  Colour At(UserPoint point) const {
+  Colour At(UserPoint point) {
     const QPoint pixel = surface.ToPixel(point);
     return AtPixel(pixel.x(), pixel.y());
   }
-  Colour AtPixel(int x, int y) const {
+  Colour AtPixel(int x, int y) {
     const QRgb rgb = surface.qImage().pixel(x, y);
     return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }
