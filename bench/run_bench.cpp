@@ -81,7 +81,7 @@ void UnpacedRun(benchmark::State& state, const LessonTools& tools) {
 void BM_UnpacedRun(benchmark::State& state) { UnpacedRun(state, {}); }
 BENCHMARK(BM_UnpacedRun)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 void BM_UnpacedRunEveryTool(benchmark::State& state) { UnpacedRun(state, kEveryTool); }
-BENCHMARK(BM_UnpacedRunEveryTool)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UnpacedRunEveryTool)->Arg(100)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // The same run played off screen into an animated GIF, as --export-animation and Ctrl+E do.
 void BM_ExportAnimation(benchmark::State& state) {

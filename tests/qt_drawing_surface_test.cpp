@@ -71,6 +71,30 @@ TEST_F(DrawingSurfaceTest, BoxOutlineIsInItsOwnColourAroundTheFill) {
   EXPECT_EQ(At({150, 250}), colours::Black);  // FillColor starts black, FillStyle solid
 }
 
+// A box's outline is the pixels along its edges, in user units of one
+// pixel; a box of a single pixel has none, a box one pixel wide is a line.
+TEST(BoxOutlineTest, IsTheEdgePixelsOfTheBox) {
+  const QRect boxes[] = {{5, 5, 1, 1}, {5, 5, 1, 6},   {5, 5, 6, 1},  {5, 5, 2, 2},
+                         {3, 8, 7, 4}, {-2, -3, 6, 6}, {12, 14, 5, 9}};
+  for (const QRect& box : boxes) {
+    QtDrawingSurface surface(20, 20);
+    surface.SetFillStyle(FillStyle::Transparent);
+    surface.Line({box.left() + 0.5f, box.top() + 0.5f}, {box.right() + 0.5f, box.bottom() + 0.5f}, colours::Black,
+                 LineShape::Box);
+    const QImage& image = surface.qImage();
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        const bool edge =
+            box.contains(x, y) && (x == box.left() || x == box.right() || y == box.top() || y == box.bottom());
+        const bool expected = edge && box.width() * box.height() > 1;
+        EXPECT_EQ(image.pixel(x, y) == qRgb(0, 0, 0), expected)
+            << "pixel (" << x << ", " << y << ") of the box " << box.width() << " x " << box.height() << " at ("
+            << box.left() << ", " << box.top() << ")";
+      }
+    }
+  }
+}
+
 TEST_F(DrawingSurfaceTest, DottedOutlinesAlternatePixelByPixel) {
   surface.SetDrawStyle(DrawStyle::Dot);
   surface.SetFillStyle(FillStyle::Transparent);

@@ -169,6 +169,24 @@ TEST_P(RedrawnPictureTest, APictureDrawnAgainAsItWasChangesNothing) {
   EXPECT_TRUE(surface.TakeChangedAreas().empty());
 }
 
+// One pixel a unit: a figure moved by a tenth of a pixel covers the same
+// pixels, and is not painted again.
+TEST(SubpixelMoveTest, AFigureThatStaysOnItsPixelsChangesNothing) {
+  QtDrawingSurface surface(100, 100);
+  const auto draw = [&](float shift) {
+    surface.Cls();
+    surface.Circle({30.5f + shift, 40.5f}, 10, colours::Red);
+    surface.Line({10.5f + shift, 80.5f}, {90.5f + shift, 70.5f}, colours::Black);
+    surface.Print({5.5f + shift, 95.5f}, "v", 12, colours::Purple);
+  };
+  draw(0);
+  surface.TakeChangedAreas();
+  draw(0.1f);
+  EXPECT_TRUE(surface.TakeChangedAreas().empty());
+  draw(1);
+  EXPECT_FALSE(surface.TakeChangedAreas().empty());
+}
+
 // Past the figures a picture keeps, the rest still count: one moved there
 // is seen, and Cls clears them all.
 TEST_P(RedrawnPictureTest, APictureOfMoreFiguresThanAreKeptIsStillSeenWhole) {

@@ -6,9 +6,9 @@
 namespace trajectoire {
 
 bool Figure::SameAs(const Figure& other) const {
-  return kind == other.kind && a.x == other.a.x && a.y == other.a.y && b.x == other.b.x && b.y == other.b.y &&
-         radius == other.radius && colour == other.colour && fillColour == other.fillColour &&
-         fillStyle == other.fillStyle && drawStyle == other.drawStyle && text == other.text;
+  return kind == other.kind && a == other.a && b == other.b && size == other.size && colour == other.colour &&
+         fillColour == other.fillColour && fillStyle == other.fillStyle && drawStyle == other.drawStyle &&
+         text == other.text;
 }
 
 const Figure* ChangeTracker::Unchanged(const Figure& figure) const {

@@ -7,17 +7,21 @@
 
 #include "drawing_surface/drawing_surface.h"
 #include "qt_surface/drawn_areas.h"
+#include "qt_surface/pixel_rows.h"
 
 namespace trajectoire {
 
-// One figure as it was asked for, and the pixels it may have covered.
+// One figure as it falls on the image, all that its pixels depend on, and
+// the pixels it may cover. Two figures that fall alike paint alike, however
+// far apart they were asked for: a figure that moves less than a pixel
+// often stays on the same pixels.
 struct Figure {
   enum class Kind { Circle, Segment, Box, FilledBox, Text };
 
   Kind kind;
-  UserPoint a;
-  UserPoint b;
-  float radius;  // a text's: the letters' height
+  DevicePoint a;
+  DevicePoint b;
+  double size;  // a circle's radius, a text's letters' height, in pixels
   Colour colour;
   Colour fillColour;
   FillStyle fillStyle;

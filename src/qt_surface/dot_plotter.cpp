@@ -95,6 +95,13 @@ void DotPlotter::Box(Pixel topLeft, Pixel bottomRight, std::uint32_t value) {
   for (int y = bottomRight.y; y > topLeft.y; --y) Step(topLeft.x, y);
 }
 
+void DotPlotter::SolidBox(Pixel topLeft, Pixel bottomRight, std::uint32_t value) {
+  StraightSegment(topLeft, {bottomRight.x, topLeft.y}, value, 1);
+  StraightSegment({topLeft.x, bottomRight.y}, bottomRight, value, 1);
+  StraightSegment(topLeft, {topLeft.x, bottomRight.y}, value, 1);
+  StraightSegment({bottomRight.x, topLeft.y}, bottomRight, value, 1);
+}
+
 void DotPlotter::Circle(Pixel centre, int radius, std::uint32_t value) {
   if (radius < 0) return;
   octant_.clear();

@@ -30,6 +30,8 @@ class DotPlotter {
   void SolidSegment(Pixel from, Pixel to, std::uint32_t value);
   // The edges of the box with these corners, clockwise from the top left.
   void Box(Pixel topLeft, Pixel bottomRight, std::uint32_t value);
+  // Every pixel of those edges.
+  void SolidBox(Pixel topLeft, Pixel bottomRight, std::uint32_t value);
   // The midpoint circle, clockwise from the top.
   void Circle(Pixel centre, int radius, std::uint32_t value);
 

@@ -5,6 +5,15 @@
 
 namespace trajectoire {
 
+// A position in pixels from the top left corner of the image: pixel (i, j)
+// covers [i, i + 1) x [j, j + 1), so its centre is at (i + 0.5, j + 0.5).
+struct DevicePoint {
+  double x;
+  double y;
+
+  friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
+};
+
 // The pixels that may be written: columns [left, right), rows [top, bottom).
 struct PixelBounds {
   int left;

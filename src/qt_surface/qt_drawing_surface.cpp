@@ -34,6 +34,14 @@ Figure::Kind KindOf(LineShape shape) {
 
 Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
 
+DevicePoint Whole(QPoint pixel) { return DevicePoint{static_cast<double>(pixel.x()), static_cast<double>(pixel.y())}; }
+
+QPoint PixelOf(DevicePoint whole) { return QPoint(static_cast<int>(whole.x), static_cast<int>(whole.y)); }
+
+int PixelRadius(const Figure& circle) { return static_cast<int>(circle.size); }
+
+int TextPixelSize(const Figure& text) { return static_cast<int>(text.size); }
+
 PixelRows RowsOf(QImage& image) {
   return PixelRows{reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
                    image.height()};
@@ -163,18 +171,31 @@ void QtDrawingSurface::PaintWhite(const QRect& area) {
   }
 }
 
+// Whole pixels keep the circle on the painter's integer midpoint path; the
+// wide pen draws from the exact position.
 void QtDrawingSurface::Circle(UserPoint centre, float radius, Colour outline) {
-  Draw(Figure{Figure::Kind::Circle, centre, centre, radius, outline, GetFillColor(), GetFillStyle(), GetDrawStyle(),
-              QRect()});
+  const double pixels = radius * std::abs(pixelsPerUnitX_);
+  const DevicePoint at = Place(centre);
+  Draw(Figure{Figure::Kind::Circle, at, at, widePen_ ? pixels : static_cast<double>(std::lround(pixels)), outline,
+              GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect()});
 }
 
 void QtDrawingSurface::Line(UserPoint from, UserPoint to, Colour colour, LineShape shape) {
-  Draw(Figure{KindOf(shape), from, to, 0, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect()});
+  Draw(Figure{KindOf(shape), Place(from), Place(to), 0, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(),
+              QRect()});
 }
 
+// Letters as tall as asked at any scale, so that a finer picture is the
+// same text, sharper; they start on a whole pixel.
 void QtDrawingSurface::Print(UserPoint at, const std::string& text, float height, Colour colour) {
-  Draw(Figure{Figure::Kind::Text, at, at, height, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(), QRect(),
-              text});
+  const DevicePoint pixel = Whole(ToPixel(at));
+  const double pixelSize = std::max(1L, std::lround(height * std::abs(pixelsPerUnitY_)));
+  Draw(Figure{Figure::Kind::Text, pixel, pixel, pixelSize, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(),
+              QRect(), text});
+}
+
+DevicePoint QtDrawingSurface::Place(UserPoint point) const {
+  return widePen_ ? ToDevice(point) : Whole(ToPixel(point));
 }
 
 // A figure drawn as it was in the last picture covers the pixels it did.
@@ -223,20 +244,14 @@ void QtDrawingSurface::SetWritable(const QRect& area) {
 
 // The pixels a figure may cover.
 QRect QtDrawingSurface::Reach(const Figure& figure) {
-  if (figure.kind == Figure::Kind::Text) return lettering_.Reach(ToPixel(figure.a), figure.text, TextPixelSize(figure));
-  const bool circle = figure.kind == Figure::Kind::Circle;
-  if (widePen_) {
-    const DevicePoint a = ToDevice(figure.a);
-    const DevicePoint b = circle ? a : ToDevice(figure.b);
-    const double radius = circle ? figure.radius * std::abs(pixelsPerUnitX_) : 0;
-    return PixelsAround(a, b, radius + widePen_->width() / 2.0);
-  }
-  if (circle) {
-    const QPoint pixel = ToPixel(figure.a);
+  if (figure.kind == Figure::Kind::Text) return lettering_.Reach(PixelOf(figure.a), figure.text, TextPixelSize(figure));
+  if (widePen_) return PixelsAround(figure.a, figure.b, std::abs(figure.size) + widePen_->width() / 2.0);
+  if (figure.kind == Figure::Kind::Circle) {
+    const QPoint pixel = PixelOf(figure.a);
     const int reach = std::abs(PixelRadius(figure));
     return QRect(pixel.x() - reach, pixel.y() - reach, 2 * reach + 1, 2 * reach + 1);
   }
-  return BoxBetween(ToPixel(figure.a), ToPixel(figure.b));
+  return BoxBetween(PixelOf(figure.a), PixelOf(figure.b));
 }
 
 void QtDrawingSurface::Paint(const Figure& figure) {
@@ -249,19 +264,8 @@ void QtDrawingSurface::Paint(const Figure& figure) {
   }
 }
 
-// Whole pixels keep the circle on the painter's integer midpoint path.
-int QtDrawingSurface::PixelRadius(const Figure& circle) const {
-  return static_cast<int>(std::lround(circle.radius * std::abs(pixelsPerUnitX_)));
-}
-
-// Letters as tall as asked at any scale, so that a finer picture is the
-// same text, sharper.
-int QtDrawingSurface::TextPixelSize(const Figure& text) const {
-  return std::max(1, static_cast<int>(std::lround(text.radius * std::abs(pixelsPerUnitY_))));
-}
-
 void QtDrawingSurface::ThinCircle(const Figure& circle) {
-  const QPoint pixel = ToPixel(circle.a);
+  const QPoint pixel = PixelOf(circle.a);
   const int pixelRadius = PixelRadius(circle);
   UseFill(circle);
   if (circle.drawStyle == DrawStyle::Dot) {
@@ -275,8 +279,8 @@ void QtDrawingSurface::ThinCircle(const Figure& circle) {
 }
 
 void QtDrawingSurface::ThinLine(const Figure& line) {
-  const QPoint a = ToPixel(line.a);
-  const QPoint b = ToPixel(line.b);
+  const QPoint a = PixelOf(line.a);
+  const QPoint b = PixelOf(line.b);
   const QRect box = BoxBetween(a, b);
   switch (line.kind) {
     case Figure::Kind::Segment:
@@ -290,10 +294,10 @@ void QtDrawingSurface::ThinLine(const Figure& line) {
       if (line.fillStyle == FillStyle::Solid) painter_.fillRect(box, BrushFor(line.fillColour));
       if (line.drawStyle == DrawStyle::Dot) {
         dots_.Box(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(line.colour));
-      } else {
-        painter_.setPen(PenFor(line.colour));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(box.adjusted(0, 0, -1, -1));
+      } else if (box.width() > 1 || box.height() > 1) {
+        // The painter's outline of a box is its edge pixels, and nothing
+        // for a box of one pixel; plotted, it costs a tenth.
+        dots_.SolidBox(ToDot(box.topLeft()), ToDot(box.bottomRight()), ToQRgb(line.colour));
       }
       break;
     case Figure::Kind::FilledBox:
@@ -306,15 +310,13 @@ void QtDrawingSurface::ThinLine(const Figure& line) {
 }
 
 void QtDrawingSurface::WideCircle(const Figure& circle) {
-  const DevicePoint at = ToDevice(circle.a);
-  const double pixels = circle.radius * std::abs(pixelsPerUnitX_);
-  if (circle.fillStyle == FillStyle::Solid) widePen_->Disc(at, pixels, ToQRgb(circle.fillColour));
-  widePen_->Circle(at, pixels, ToQRgb(circle.colour), circle.drawStyle);
+  if (circle.fillStyle == FillStyle::Solid) widePen_->Disc(circle.a, circle.size, ToQRgb(circle.fillColour));
+  widePen_->Circle(circle.a, circle.size, ToQRgb(circle.colour), circle.drawStyle);
 }
 
 void QtDrawingSurface::WideLine(const Figure& line) {
-  const DevicePoint a = ToDevice(line.a);
-  const DevicePoint b = ToDevice(line.b);
+  const DevicePoint a = line.a;
+  const DevicePoint b = line.b;
   switch (line.kind) {
     case Figure::Kind::Segment:
       widePen_->Segment(a, b, ToQRgb(line.colour), line.drawStyle);
@@ -334,7 +336,7 @@ void QtDrawingSurface::WideLine(const Figure& line) {
 
 void QtDrawingSurface::PaintText(const Figure& text) {
   painter_.setPen(PenFor(text.colour));
-  lettering_.Write(painter_, ToPixel(text.a), text.text, TextPixelSize(text));
+  lettering_.Write(painter_, PixelOf(text.a), text.text, TextPixelSize(text));
 }
 
 void QtDrawingSurface::UseFill(const Figure& figure) {

@@ -76,6 +76,9 @@ class QtDrawingSurface final : public DrawingSurface {
   void MapUserCoordinates();
   int ToPixelIndex(double device, int extent) const;
   DevicePoint ToDevice(UserPoint point) const;
+  // Where a figure's point falls, as it is drawn: on a whole pixel, or
+  // exactly for the wide pen.
+  DevicePoint Place(UserPoint point) const;
   QRect PixelsAround(DevicePoint a, DevicePoint b, double margin) const;
   void PaintWhite(const QRect& area);
   void Draw(Figure figure);
@@ -83,8 +86,6 @@ class QtDrawingSurface final : public DrawingSurface {
   void PaintAgain(const QRect& area, const std::vector<Figure>& picture);
   void SetWritable(const QRect& area);
   QRect Reach(const Figure& figure);
-  int PixelRadius(const Figure& circle) const;
-  int TextPixelSize(const Figure& text) const;
   void Paint(const Figure& figure);
   void ThinCircle(const Figure& circle);
   void ThinLine(const Figure& line);

@@ -7,13 +7,6 @@
 
 namespace trajectoire {
 
-// A position in pixels from the top left corner of the image: pixel (i, j)
-// covers [i, i + 1) x [j, j + 1), so its centre is at (i + 0.5, j + 0.5).
-struct DevicePoint {
-  double x;
-  double y;
-};
-
 // Draws with a pen several pixels wide straight into pixel rows, for a
 // picture drawn magnified. Every figure is the exact one widened by half the
 // pen on each side, square for lines and boxes, round for circles, and a
