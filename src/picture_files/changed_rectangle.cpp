@@ -6,10 +6,6 @@
 namespace trajectoire {
 namespace {
 
-const Colour* Row(const Picture& picture, int y) {
-  return picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-}
-
 // The columns of `part` in row y of both pictures.
 struct RowPair {
   const Colour* before;
@@ -21,7 +17,7 @@ struct RowPair {
 };
 
 RowPair RowsOf(const Picture& before, const Picture& after, PixelRect part, int y) {
-  return RowPair{Row(before, y), Row(after, y), part.left, part.Right()};
+  return RowPair{before.Row(y), after.Row(y), part.left, part.Right()};
 }
 
 // The first column before `limit` where the rows differ, or `limit`.

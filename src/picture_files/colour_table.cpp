@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "picture_files/row_difference.h"
+
 namespace trajectoire {
 
 ColourTable ColourTable::Of(const Picture& picture, PixelRect part) {
@@ -15,21 +17,28 @@ ColourTable ColourTable::Of(const Picture& picture, PixelRect part) {
 
 ColourTable ColourTable::OfChanges(const Picture& before, const Picture& after, PixelRect part) {
   ColourTable table;
-  for (int y = part.top; y < part.top + part.height; ++y) {
-    for (int x = part.left; x < part.left + part.width; ++x) {
-      if (after.At(x, y) != before.At(x, y)) table.Add(after.At(x, y));
+  for (int y = part.top; y < part.Bottom(); ++y) {
+    const Colour* rowBefore = before.Row(y);
+    const Colour* rowAfter = after.Row(y);
+    for (int x = NextDifference(rowBefore, rowAfter, part.left, part.Right()); x < part.Right();
+         x = NextDifference(rowBefore, rowAfter, x + 1, part.Right())) {
+      table.Add(rowAfter[x]);
     }
   }
   return table;
 }
 
+// Pixels come in runs of one colour: the last one added is not looked for again.
 void ColourTable::Add(Colour colour) {
+  if (!colours_.empty() && colour == lastAdded_) return;
   const auto place = std::lower_bound(colours_.begin(), colours_.end(), colour);
-  if (place != colours_.end() && *place == colour) return;
-  if (colours_.size() == kMaxColours) {
-    throw std::runtime_error("a GIF frame holds at most 256 colours, and this picture has more");
+  if (place == colours_.end() || *place != colour) {
+    if (colours_.size() == kMaxColours) {
+      throw std::runtime_error("a GIF frame holds at most 256 colours, and this picture has more");
+    }
+    colours_.insert(place, colour);
   }
-  colours_.insert(place, colour);
+  lastAdded_ = colour;
 }
 
 bool ColourTable::Holds(const ColourTable& other) const {

@@ -30,6 +30,7 @@ class ColourTable {
   void Add(Colour colour);
 
   std::vector<Colour> colours_;  // sorted, so that a colour is found by halving
+  Colour lastAdded_ = 0;
 };
 
 }  // namespace trajectoire

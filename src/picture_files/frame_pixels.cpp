@@ -1,25 +1,55 @@
 #include "picture_files/frame_pixels.h"
 
+#include "picture_files/row_difference.h"
+
 namespace trajectoire {
 namespace {
+
+// Looks colours up in a table, the same colour as the last one at once:
+// pixels come in runs of one colour.
+class IndexLookup {
+ public:
+  explicit IndexLookup(const ColourTable& table) : table_(table) {}
+
+  std::uint8_t operator()(Colour colour) {
+    if (!looked_ || colour != colour_) {
+      looked_ = true;
+      colour_ = colour;
+      index_ = table_.IndexOf(colour);
+    }
+    return index_;
+  }
+
+ private:
+  const ColourTable& table_;
+  bool looked_ = false;
+  Colour colour_ = 0;
+  std::uint8_t index_ = 0;
+};
 
 std::vector<std::uint8_t> Indices(const Picture& picture, PixelRect rect, const ColourTable& table) {
   std::vector<std::uint8_t> indices;
   indices.reserve(static_cast<std::size_t>(rect.width) * rect.height);
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    for (int x = rect.left; x < rect.left + rect.width; ++x) indices.push_back(table.IndexOf(picture.At(x, y)));
+  IndexLookup indexOf(table);
+  for (int y = rect.top; y < rect.Bottom(); ++y) {
+    const Colour* row = picture.Row(y);
+    for (int x = rect.left; x < rect.Right(); ++x) indices.push_back(indexOf(row[x]));
   }
   return indices;
 }
 
+// Every pixel `unchanged` but where `after` differs from `before`.
 std::vector<std::uint8_t> ChangedIndices(const Picture& before, const Picture& after, PixelRect rect,
                                          const ColourTable& table, std::uint8_t unchanged) {
-  std::vector<std::uint8_t> indices;
-  indices.reserve(static_cast<std::size_t>(rect.width) * rect.height);
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    for (int x = rect.left; x < rect.left + rect.width; ++x) {
-      const Colour colour = after.At(x, y);
-      indices.push_back(colour == before.At(x, y) ? unchanged : table.IndexOf(colour));
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(rect.width) * rect.height, unchanged);
+  IndexLookup indexOf(table);
+  for (int y = rect.top; y < rect.Bottom(); ++y) {
+    std::uint8_t* rowIndices = indices.data() + static_cast<std::size_t>(y - rect.top) * rect.width;
+    const Colour* rowBefore = before.Row(y);
+    const Colour* rowAfter = after.Row(y);
+    for (int x = NextDifference(rowBefore, rowAfter, rect.left, rect.Right()); x < rect.Right();
+         x = NextDifference(rowBefore, rowAfter, x + 1, rect.Right())) {
+      rowIndices[x - rect.left] = indexOf(rowAfter[x]);
     }
   }
   return indices;
