@@ -14,7 +14,7 @@
 #include "animation/scene_area.h"
 #include "main_window/main_window.h"
 #include "picture_files/animated_gif.h"
-#include "picture_files/changed_rectangle.h"
+#include "picture_files/picture_changes.h"
 #include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
 #include "support/lesson_picture.h"
@@ -162,7 +162,7 @@ TEST(AnimatedGifOfARunTest, EachFrameComesWithARectangleHoldingWhereItChanged) {
       if (frame == 0) {
         EXPECT_EQ(changed, WholeOf(picture)) << "the first frame is new everywhere";
       } else {
-        const PixelRect exact = ChangedRectangle(before, picture);
+        const PixelRect exact = ChangesWithin(before, picture, WholeOf(picture)).rect;
         EXPECT_TRUE(exact.Empty() || Within(exact, changed) == exact)
             << "frame " << frame << " changed in " << Describe(exact) << ", handed over with " << Describe(changed);
       }

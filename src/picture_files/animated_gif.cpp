@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "picture_files/gif_colour_map.h"
+#include "picture_files/picture_changes.h"
 
 namespace trajectoire {
 namespace {
@@ -84,18 +85,21 @@ void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds,
     lastIsPictureBefore_ = true;
     return;
   }
-  const PixelRect changed = ChangedRectangle(last_, picture, changesKnown ? changedWithin : WholeOf(picture));
+  const PictureChanges changes = ChangesWithin(last_, picture, changesKnown ? changedWithin : WholeOf(picture));
+  const PixelRect& changed = changes.rect;
   if (changed.Empty() && held_->delay + delayCentiseconds <= kMaxDelayCentiseconds) {
     held_->delay += delayCentiseconds;
     lastIsPictureBefore_ = true;
     return;
   }
   // A picture held longer than one delay can say is stored again, as one unchanged pixel.
-  Frame next{ChangesOver(last_, picture, changed.Empty() ? PixelRect{0, 0, 1, 1} : changed, *globalColours_),
+  Frame next{ChangesOver(changes, picture, changed.Empty() ? PixelRect{0, 0, 1, 1} : changed, *globalColours_),
              delayCentiseconds};
   Write(*held_);
   held_ = std::move(next);
-  CopyInside(picture, changed, last_);
+  for (const ChangedPixel& pixel : changes.pixels) {
+    last_.pixels[static_cast<std::size_t>(pixel.y) * width_ + pixel.x] = pixel.colour;
+  }
   lastIsPictureBefore_ = true;
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "picture_files/row_difference.h"
-
 namespace trajectoire {
 
 ColourTable ColourTable::Of(const Picture& picture, PixelRect part) {
@@ -15,16 +13,9 @@ ColourTable ColourTable::Of(const Picture& picture, PixelRect part) {
   return table;
 }
 
-ColourTable ColourTable::OfChanges(const Picture& before, const Picture& after, PixelRect part) {
+ColourTable ColourTable::OfChanges(const PictureChanges& changes) {
   ColourTable table;
-  for (int y = part.top; y < part.Bottom(); ++y) {
-    const Colour* rowBefore = before.Row(y);
-    const Colour* rowAfter = after.Row(y);
-    for (int x = NextDifference(rowBefore, rowAfter, part.left, part.Right()); x < part.Right();
-         x = NextDifference(rowBefore, rowAfter, x + 1, part.Right())) {
-      table.Add(rowAfter[x]);
-    }
-  }
+  for (const ChangedPixel& pixel : changes.pixels) table.Add(pixel.colour);
   return table;
 }
 

@@ -1,7 +1,5 @@
 #include "picture_files/frame_pixels.h"
 
-#include "picture_files/row_difference.h"
-
 namespace trajectoire {
 namespace {
 
@@ -38,19 +36,13 @@ std::vector<std::uint8_t> Indices(const Picture& picture, PixelRect rect, const 
   return indices;
 }
 
-// Every pixel `unchanged` but where `after` differs from `before`.
-std::vector<std::uint8_t> ChangedIndices(const Picture& before, const Picture& after, PixelRect rect,
-                                         const ColourTable& table, std::uint8_t unchanged) {
+// Every pixel `unchanged` but those that changed.
+std::vector<std::uint8_t> ChangedIndices(const PictureChanges& changes, PixelRect rect, const ColourTable& table,
+                                         std::uint8_t unchanged) {
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(rect.width) * rect.height, unchanged);
   IndexLookup indexOf(table);
-  for (int y = rect.top; y < rect.Bottom(); ++y) {
-    std::uint8_t* rowIndices = indices.data() + static_cast<std::size_t>(y - rect.top) * rect.width;
-    const Colour* rowBefore = before.Row(y);
-    const Colour* rowAfter = after.Row(y);
-    for (int x = NextDifference(rowBefore, rowAfter, rect.left, rect.Right()); x < rect.Right();
-         x = NextDifference(rowBefore, rowAfter, x + 1, rect.Right())) {
-      rowIndices[x - rect.left] = indexOf(rowAfter[x]);
-    }
+  for (const ChangedPixel& pixel : changes.pixels) {
+    indices[static_cast<std::size_t>(pixel.y - rect.top) * rect.width + (pixel.x - rect.left)] = indexOf(pixel.colour);
   }
   return indices;
 }
@@ -72,12 +64,13 @@ FramePixels WholePicture(const Picture& picture, const ColourTable& global) {
   return FramePixels{whole, std::nullopt, std::nullopt, Indices(picture, whole, global)};
 }
 
-FramePixels ChangesOver(const Picture& before, const Picture& after, PixelRect rect, const ColourTable& global) {
-  FramePixels frame = InTableFor(ColourTable::OfChanges(before, after, rect), global, rect);
+FramePixels ChangesOver(const PictureChanges& changes, const Picture& after, PixelRect rect,
+                        const ColourTable& global) {
+  FramePixels frame = InTableFor(ColourTable::OfChanges(changes), global, rect);
   const ColourTable& table = TableOf(frame, global);
   if (table.Size() < ColourTable::kMaxColours) {
     frame.transparentIndex = static_cast<std::uint8_t>(table.Size());
-    frame.indices = ChangedIndices(before, after, rect, table, *frame.transparentIndex);
+    frame.indices = ChangedIndices(changes, rect, table, *frame.transparentIndex);
     return frame;
   }
   // A full table has no index left for "as it was": every pixel is stored as it is.
