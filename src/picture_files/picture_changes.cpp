@@ -14,6 +14,7 @@ PictureChanges ChangesWithin(const Picture& before, const Picture& after, PixelR
   for (int y = part.top; y < part.Bottom(); ++y) {
     const Colour* rowBefore = before.Row(y);
     const Colour* rowAfter = after.Row(y);
+    if (std::equal(rowBefore + part.left, rowBefore + part.Right(), rowAfter + part.left)) continue;
     for (int x = NextDifference(rowBefore, rowAfter, part.left, part.Right()); x < part.Right();
          x = NextDifference(rowBefore, rowAfter, x + 1, part.Right())) {
       if (changes.pixels.empty() || changes.pixels.back().y != y) left = std::min(left, x);

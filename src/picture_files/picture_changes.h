@@ -22,8 +22,9 @@ struct PictureChanges {
 };
 
 // Where `after` differs from `before`, for pictures known to be the same
-// outside `within`, where alone they are compared. One pass, comparing
-// blocks of pixels at once where the pictures agree, which is most of them.
+// outside `within`, where alone they are compared. One pass: a row that is
+// the same is one memory compare, and in one that is not, blocks of pixels
+// are compared at once where the pictures agree, which is most of them.
 PictureChanges ChangesWithin(const Picture& before, const Picture& after, PixelRect within);
 
 }  // namespace trajectoire
