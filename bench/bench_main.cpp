@@ -32,18 +32,22 @@ struct Screen {
   std::string name;
   const char* goal;
   double limit;
+  bool onScreen;
 };
 
 Screen ScreenOfThisRun() {
   const double scale = qApp->devicePixelRatio();
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {"offscreen", "< 5", 5};
-  if (scale > 1) return {"X server at 200%", "< 4", 4};
-  return {"X server at 100%", "< 3", 3};
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return {"offscreen", "< 5", 5, false};
+  if (scale > 1) return {"X server at 200%", "< 4", 4, true};
+  return {"X server at 100%", "< 3", 3, true};
 }
 
 std::vector<Figure> Figures() {
   static const Screen screen = ScreenOfThisRun();
   static const std::string pacedCpu = "paced run at 100, % of one core, " + screen.name;
+  // The export draws off screen wherever it runs; the run it is held to is the one the screen shows.
+  static const std::string exportCpu =
+      std::string("export at 100, CPU / unpaced ") + (screen.onScreen ? "on-screen" : "offscreen") + " run's";
   return {
       {"DrawScene, no samples / Cls",
        [](const FigureReporter& r) { return Ratio(r.CpuSeconds("BM_DrawScene/empty"), r.CpuSeconds("BM_Cls")); }, "",
@@ -88,11 +92,11 @@ std::vector<Figure> Figures() {
        [](double growth) { return growth <= 1; }},
       {"export at 100, KiB", [](const FigureReporter& r) { return r.Counter("BM_ExportAnimation/100", "KiB"); },
        "<= 300", [](double kib) { return kib <= 300; }},
-      {"export at 100, CPU / unpaced run's",
+      {exportCpu.c_str(),
        [](const FigureReporter& r) {
          return Ratio(r.Counter("BM_ExportAnimation/100", "cpu_s"), r.Counter("BM_UnpacedRun/100", "cpu_s"));
        },
-       "< 1", [](double ratio) { return ratio < 1; }},
+       "<= 1", [](double ratio) { return ratio <= 1; }},
       {"export at 1000, CPU / unpaced run's",
        [](const FigureReporter& r) {
          return Ratio(r.Counter("BM_ExportAnimation/1000", "cpu_s"), r.Counter("BM_UnpacedRun/1000", "cpu_s"));

@@ -120,6 +120,36 @@ TEST(AnimatedGifTest, DecodesToThePicturesGivenStoringOnlyWhatChanged) {
   }
 }
 
+// A rectangle of where each frame changed, given with it, may only spare
+// the encoder comparing the rest: as long as it holds every change, the
+// bytes are those of frames compared whole.
+TEST(AnimatedGifTest, TheRectangleOfWhatChangedLeavesTheBytesAsTheyAre) {
+  const Picture dot = With({{3, 2, colours::Black}});
+  const Picture twoDots = With({{3, 2, colours::Black}, {6, 4, colours::Yellow}});
+  const struct {
+    const char* name;
+    std::vector<Shown> shown;
+    std::vector<PixelRect> changed;  // the first frame's is never looked at
+  } cases[] = {
+      {"exactly what changed", {{Base(), 5}, {dot, 6}, {twoDots, 7}}, {{}, {3, 2, 1, 1}, {6, 4, 1, 1}}},
+      {"more than changed", {{Base(), 5}, {dot, 6}, {twoDots, 7}}, {kWhole, {1, 1, 5, 4}, {2, 2, 6, 4}}},
+      {"beyond the picture", {{Base(), 5}, {twoDots, 6}}, {{}, {-3, -2, 40, 30}}},
+      {"nothing, for a picture that did not change",
+       {{Base(), 5}, {dot, 6}, {dot, 7}, {twoDots, 8}},
+       {{}, {3, 2, 1, 1}, {}, {6, 4, 1, 1}}},
+      {"the changes of pictures left out in between, one undoing another",
+       {{Base(), 5}, {With({{6, 4, colours::Yellow}}), 6}},
+       {{}, {3, 2, 4, 3}}},
+      {"a change undone", {{Base(), 5}, {dot, 6}, {Base(), 7}}, {{}, {3, 2, 1, 1}, {3, 2, 1, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimatedGifEncoder gif(kWidth, kHeight);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) gif.AddFrame(c.shown[i].picture, c.shown[i].delay, c.changed[i]);
+    EXPECT_EQ(gif.Finish(), Encode(c.shown));
+  }
+}
+
 // 16 x 17 pixels, the first `count` of them each of a colour of its own, the others white.
 Picture OfColours(int count) {
   Picture picture{16, 17, std::vector<Colour>(16 * 17, colours::White)};
@@ -164,6 +194,32 @@ TEST(AnimatedGifTest, RejectsAFrameOfMoreThan256ColoursAndGoesOnWithout) {
   ASSERT_EQ(decoded.frames.size(), 2u) << "the rejected frame left a trace";
   EXPECT_EQ(decoded.frames[0].delayCentiseconds, 3);
   EXPECT_EQ(decoded.frames[1].rect, (PixelRect{0, 0, 1, 1}));
+}
+
+// The encoder takes the rectangle on trust: a change outside it is not seen
+// and the animation goes on showing the picture before there. After a frame
+// it refused, it trusts no rectangle until it has compared a frame whole.
+TEST(AnimatedGifTest, TrustsTheRectangleOfWhatChangedOnlyFromAFrameItTook) {
+  const Picture dot = With({{3, 2, colours::Black}});
+  AnimatedGifEncoder missed(kWidth, kHeight);
+  missed.AddFrame(Base(), 5, kWhole);
+  missed.AddFrame(dot, 6, PixelRect{0, 3, kWidth, 3});
+  std::vector<Picture> onScreen;
+  DecodeAnimatedGif(missed.Finish(), [&](const Picture& picture) { onScreen.push_back(picture); });
+  ASSERT_EQ(onScreen.size(), 1u) << "the change outside the rectangle was seen";
+  EXPECT_TRUE(SamePixels(Base(), onScreen[0]));
+
+  // The rectangle after the refused frame holds what changed since it, not since the frame before.
+  AnimatedGifEncoder refused(16, 17);
+  refused.AddFrame(OfColours(0), 3, PixelRect{0, 0, 16, 17});
+  EXPECT_THROW(refused.AddFrame(OfColours(257), 1, PixelRect{0, 0, 16, 17}), std::runtime_error);
+  Picture next = OfColours(257);
+  for (std::size_t i = 200; i < next.pixels.size(); ++i) next.pixels[i] = colours::White;
+  refused.AddFrame(next, 2, PixelRect{0, 12, 16, 5});
+  onScreen.clear();
+  DecodeAnimatedGif(refused.Finish(), [&](const Picture& picture) { onScreen.push_back(picture); });
+  ASSERT_EQ(onScreen.size(), 2u);
+  EXPECT_TRUE(SamePixels(next, onScreen[1]));
 }
 
 TEST(AnimatedGifTest, RefusesWhatCannotMakeAFile) {

@@ -14,6 +14,7 @@
 #include "animation/scene_area.h"
 #include "main_window/main_window.h"
 #include "picture_files/animated_gif.h"
+#include "picture_files/picture_changes.h"
 #include "qt_surface/qt_drawing_surface.h"
 #include "support/animated_gif_decoding.h"
 #include "support/lesson_picture.h"
@@ -139,6 +140,42 @@ TEST(AnimatedGifOfARunTest, DecodesToEveryFrameRecordedWithItsDelay) {
   std::vector<int> decodedDelays;
   for (const DecodedFrame& frame : decoded.frames) decodedDelays.push_back(frame.delayCentiseconds);
   EXPECT_EQ(decodedDelays, delays);
+}
+
+std::string Describe(PixelRect rect) {
+  return std::to_string(rect.width) + " x " + std::to_string(rect.height) + " at (" + std::to_string(rect.left) + ", " +
+         std::to_string(rect.top) + ")";
+}
+
+// Each frame comes with where it changed since the frame handed over before,
+// across the frame before the landing that is left out at these speeds; the
+// export, which hands the encoder those rectangles, writes the bytes of the
+// same frames compared whole.
+TEST(AnimatedGifOfARunTest, EachFrameComesWithARectangleHoldingWhereItChanged) {
+  for (const int speed : {10, 100}) {
+    SCOPED_TRACE("at " + std::to_string(speed));
+    QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
+    AnimatedGifEncoder comparedWhole(kScenePixelWidth, kScenePixelHeight);
+    Picture before;
+    int frame = 0;
+    const ChangedFrameSink check = [&](const Picture& picture, int delay, PixelRect changed) {
+      if (frame == 0) {
+        EXPECT_EQ(changed, WholeOf(picture)) << "the first frame is new everywhere";
+      } else {
+        const PixelRect exact = ChangesWithin(before, picture, WholeOf(picture)).rect;
+        EXPECT_TRUE(exact.Empty() || Within(exact, changed) == exact)
+            << "frame " << frame << " changed in " << Describe(exact) << ", handed over with " << Describe(changed);
+      }
+      before = picture;
+      ++frame;
+      comparedWhole.AddFrame(picture, delay);
+    };
+    SceneRenderer plainScene;
+    ASSERT_TRUE(RecordRun(surface, speed, kSlot, check, kNeverCancel, plainScene));
+    const auto exported = ExportAnimation(speed, kNeverCancel);
+    ASSERT_TRUE(exported.has_value());
+    EXPECT_TRUE(*exported == comparedWhole.Finish()) << "the export differs from its frames compared whole";
+  }
 }
 
 class ExportedAnimationTest : public ::testing::TestWithParam<RunCase> {};

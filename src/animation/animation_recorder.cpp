@@ -1,8 +1,9 @@
 #include "animation/animation_recorder.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "animation/experiment.h"
 #include "animation/frame_timing.h"
@@ -21,8 +22,8 @@ using std::chrono::milliseconds;
 // to deliver, and a frame taken whenever one is due.
 class AnimationRecorder final : private RunControls {
  public:
-  AnimationRecorder(DrawingSurface& surface, std::int16_t stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
-                    const RecordingProgress& progress, SceneRenderer& renderer)
+  AnimationRecorder(DrawingSurface& surface, std::int16_t stepsPerSecond, milliseconds stepSlot,
+                    const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer)
       : surface_(surface),
         stepsPerSecond_(stepsPerSecond),
         stepSlot_(stepSlot),
@@ -35,17 +36,12 @@ class AnimationRecorder final : private RunControls {
     demo_.Run();
     if (cancelled_) return false;
     TakeFrame(shownStep_ * stepSlot_);
-    if (earlier_) HandOver(*earlier_, latest_->instant);
-    sink_(latest_->picture, kLandedPictureCentiseconds);
+    if (earlier_) HandOverEarlier();
+    sink_(*latestPicture_, kLandedPictureCentiseconds, earlier_ ? LatestChanged() : WholeOf(*latestPicture_));
     return true;
   }
 
  private:
-  struct TakenFrame {
-    Picture picture;
-    milliseconds instant;
-  };
-
   std::int16_t SpeedValue() const override { return stepsPerSecond_; }
   void SetRunEnabled(bool) override {}
   void ShowClock(const std::string&) override {}
@@ -70,31 +66,62 @@ class AnimationRecorder final : private RunControls {
   // before its time. So a frame is handed over only once the one after it is
   // known to stay. The run's first frame always stays.
   void TakeFrame(milliseconds instant) {
-    TakenFrame taken{surface_.Image(), instant};
-    if (earlier_ && DelayCentiseconds(latest_->instant, instant) < kShortestFrameCentiseconds) {
-      latest_ = std::move(taken);
+    if (earlier_ && DelayCentiseconds(*latest_, instant) < kShortestFrameCentiseconds) {
+      TakeLatest(instant);
       return;
     }
-    if (earlier_) HandOver(*earlier_, latest_->instant);
-    earlier_ = std::exchange(latest_, std::move(taken));
+    if (earlier_) HandOverEarlier();
+    if (latest_) KeepLatestAsEarlier();
+    latestChanges_.clear();
+    TakeLatest(instant);
   }
 
-  void HandOver(const TakenFrame& frame, milliseconds next) {
-    sink_(frame.picture, DelayCentiseconds(frame.instant, next));
+  // The latest frame is the surface's own picture, which stays as it is until the next frame is taken.
+  void TakeLatest(milliseconds instant) {
+    ImageUpdate update = surface_.UpdatedImage();
+    latestPicture_ = &update.picture;
+    latestChanges_.insert(latestChanges_.end(), update.changed.begin(), update.changed.end());
+    latest_ = instant;
   }
+
+  void KeepLatestAsEarlier() {
+    if (earlier_ && earlierPicture_.pixels.size() == latestPicture_->pixels.size()) {
+      for (const PixelRect& area : latestChanges_) CopyInside(*latestPicture_, area, earlierPicture_);
+      earlierChanged_ = LatestChanged();
+    } else {
+      earlierPicture_ = *latestPicture_;
+      earlierChanged_ = WholeOf(earlierPicture_);
+    }
+    earlier_ = latest_;
+  }
+
+  // Where the latest frame differs from the earlier one.
+  PixelRect LatestChanged() const {
+    PixelRect around;
+    for (const PixelRect& area : latestChanges_) around = Around(around, area);
+    return around;
+  }
+
+  void HandOverEarlier() { sink_(earlierPicture_, DelayCentiseconds(*earlier_, *latest_), earlierChanged_); }
 
   DrawingSurface& surface_;
   std::int16_t stepsPerSecond_;
   milliseconds stepSlot_;
-  const FrameSink& sink_;
+  const ChangedFrameSink& sink_;
   const RecordingProgress& progress_;
   int stepCount_;
   SampleLists samples_;
   ThrowDemo demo_;
   int shownStep_ = -1;
   bool cancelled_ = false;
-  std::optional<TakenFrame> earlier_;  // handed over once `latest_` is known to stay
-  std::optional<TakenFrame> latest_;
+  // The frame handed over once the latest is known to stay: when it is
+  // taken, and its picture, kept up to date only where the frames changed.
+  std::optional<milliseconds> earlier_;
+  Picture earlierPicture_;
+  PixelRect earlierChanged_;  // where it differs from the frame handed over before it
+  std::optional<milliseconds> latest_;
+  const Picture* latestPicture_ = nullptr;
+  std::vector<PixelRect> latestChanges_;  // outside them it is the earlier frame
 };
 
 }  // namespace
@@ -106,6 +133,12 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlo
 }
 
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const FrameSink& sink,
+               const RecordingProgress& progress, SceneRenderer& renderer) {
+  const ChangedFrameSink whole = [&sink](const Picture& frame, int delay, PixelRect) { sink(frame, delay); };
+  return RecordRun(surface, stepsPerSecond, stepSlot, whole, progress, renderer);
+}
+
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const ChangedFrameSink& sink,
                const RecordingProgress& progress, SceneRenderer& renderer) {
   if (stepsPerSecond < experiment::fewestStepsPerSecond || stepsPerSecond > experiment::mostStepsPerSecond) {
     throw std::invalid_argument("the speed is " + std::to_string(experiment::fewestStepsPerSecond) + " to " +

@@ -13,6 +13,9 @@ inline constexpr int kLandedPictureCentiseconds = 200;
 
 // Takes the frames of a recorded run in order, each with how long it shows.
 using FrameSink = std::function<void(const Picture& frame, int delayCentiseconds)>;
+// The same, each frame with a rectangle outside which it is the frame
+// handed over before it; the first frame's is the whole picture.
+using ChangedFrameSink = std::function<void(const Picture& frame, int delayCentiseconds, PixelRect changed)>;
 // Told at the start of every step how many steps of the run are done, out of
 // how many the run has; returning false cancels the recording at once.
 using RecordingProgress = std::function<bool(int stepsDone, int stepCount)>;
@@ -33,5 +36,9 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::millise
 // The same, with the pictures drawn by `renderer`.
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot, const FrameSink& sink,
                const RecordingProgress& progress, SceneRenderer& renderer);
+// The same, each frame handed over with where it changed: the pictures are
+// kept up to date only there, so that no frame costs a whole copy.
+bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot,
+               const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer);
 
 }  // namespace trajectoire

@@ -17,7 +17,9 @@ std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, con
   QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
   AnimatedGifEncoder gif(kScenePixelWidth, kScenePixelHeight);
   LessonScene scene(tools);
-  const auto encode = [&gif](const Picture& frame, int delayCentiseconds) { gif.AddFrame(frame, delayCentiseconds); };
+  const ChangedFrameSink encode = [&gif](const Picture& frame, int delayCentiseconds, PixelRect changed) {
+    gif.AddFrame(frame, delayCentiseconds, changed);
+  };
   if (!RecordRun(surface, stepsPerSecond, experiment::stepSlot, encode, progress, scene)) return std::nullopt;
   return gif.Finish();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawing_surface/colour.h"
 #include "drawing_surface/picture.h"
+#include "drawing_surface/pixel_rect.h"
 
 namespace trajectoire {
 
@@ -21,6 +23,15 @@ enum class DrawStyle { Solid = 0, Dot = 2 };
 // What Line draws between its two points: the segment, the box with them as
 // opposite corners (B), or that box filled with the line's colour (BF).
 enum class LineShape { Segment, Box, FilledBox };
+
+// The image as a surface now holds it, without a copy of the whole, and
+// where it may have changed since the surface last gave it.
+struct ImageUpdate {
+  // The surface's own copy, as it stays until the surface next gives its image.
+  const Picture& picture;
+  // Outside these rectangles the picture is as the surface last gave it.
+  std::vector<PixelRect> changed;
+};
 
 // A drawing area with a persistent image. Every operation paints into the
 // image at once, over what is already there; nothing is kept but pixels and
@@ -45,6 +56,9 @@ class DrawingSurface {
   // The persistent image as it now is. Taking it may finish painting what
   // was drawn, so it is not const.
   virtual Picture Image() = 0;
+  // The same, for one who takes the image over and over and keeps what it
+  // needs of it: one frame after another of an animation.
+  virtual ImageUpdate UpdatedImage() = 0;
 
   void SetFillColor(Colour colour) { fillColour_ = colour; }
   void SetFillStyle(FillStyle style) { fillStyle_ = style; }

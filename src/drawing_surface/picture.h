@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "drawing_surface/colour.h"
@@ -13,6 +14,7 @@ struct Picture {
   std::vector<Colour> pixels;
 
   Colour At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Colour* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
   bool operator==(const Picture&) const = default;
 };
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "picture_files/gif_colour_map.h"
+#include "picture_files/picture_changes.h"
 
 namespace trajectoire {
 namespace {
@@ -36,14 +38,6 @@ void ForgetLocalColours(GifFileType* gif) {
   gif->Image.ColorMap = nullptr;
 }
 
-// Outside the rectangle that changed, `to` already holds what `from` does.
-void CopyInside(const Picture& from, const PixelRect& rect, Picture& to) {
-  for (int y = rect.top; y < rect.top + rect.height; ++y) {
-    const auto row = static_cast<std::ptrdiff_t>(y) * from.width + rect.left;
-    std::copy_n(from.pixels.begin() + row, rect.width, to.pixels.begin() + row);
-  }
-}
-
 }  // namespace
 
 void AnimatedGifEncoder::GifCloser::operator()(GifFileType* gif) const {
@@ -70,6 +64,11 @@ GifFileType* AnimatedGifEncoder::OpenGif() {
 }
 
 void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds) {
+  AddFrame(picture, delayCentiseconds, WholeOf(picture));
+}
+
+void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds, PixelRect changedWithin) {
+  const bool changesKnown = std::exchange(lastIsPictureBefore_, false);
   if (!gif_) throw std::logic_error(kClosed);
   if (picture.width != width_ || picture.height != height_ ||
       picture.pixels.size() != static_cast<std::size_t>(width_) * height_) {
@@ -83,19 +82,25 @@ void AnimatedGifEncoder::AddFrame(const Picture& picture, int delayCentiseconds)
   }
   if (!held_) {
     Start(picture, delayCentiseconds);
+    lastIsPictureBefore_ = true;
     return;
   }
-  const PixelRect changed = ChangedRectangle(last_, picture);
+  const PictureChanges changes = ChangesWithin(last_, picture, changesKnown ? changedWithin : WholeOf(picture));
+  const PixelRect& changed = changes.rect;
   if (changed.Empty() && held_->delay + delayCentiseconds <= kMaxDelayCentiseconds) {
     held_->delay += delayCentiseconds;
+    lastIsPictureBefore_ = true;
     return;
   }
   // A picture held longer than one delay can say is stored again, as one unchanged pixel.
-  Frame next{ChangesOver(last_, picture, changed.Empty() ? PixelRect{0, 0, 1, 1} : changed, *globalColours_),
+  Frame next{ChangesOver(changes, picture, changed.Empty() ? PixelRect{0, 0, 1, 1} : changed, *globalColours_),
              delayCentiseconds};
   Write(*held_);
   held_ = std::move(next);
-  CopyInside(picture, changed, last_);
+  for (const ChangedPixel& pixel : changes.pixels) {
+    last_.pixels[static_cast<std::size_t>(pixel.y) * width_ + pixel.x] = pixel.colour;
+  }
+  lastIsPictureBefore_ = true;
 }
 
 // The first frame's colours make the global table, which the later frames

@@ -34,6 +34,12 @@ class AnimatedGifEncoder {
   // outside 0 to 65535, and std::runtime_error when the frame would need
   // more than 256 colours; the animation is then as it was before the call.
   void AddFrame(const Picture& picture, int delayCentiseconds);
+  // The same for a picture that is the one added before it outside
+  // `changed`, where alone the two are compared. The encoder takes the
+  // caller's word for it, as checking would cost what the rectangle saves:
+  // where a change lies outside, the animation keeps showing the picture
+  // before. After a call that threw, the next picture is compared whole.
+  void AddFrame(const Picture& picture, int delayCentiseconds, PixelRect changed);
   // The whole file. Throws std::logic_error when no frame was added; no
   // frame can be added after.
   std::vector<std::uint8_t> Finish();
@@ -61,6 +67,8 @@ class AnimatedGifEncoder {
   std::optional<ColourTable> globalColours_;
   std::optional<Frame> held_;
   Picture last_;  // the picture the frames so far leave on screen
+  // Whether last_ is the picture of the last call, which a rectangle of changes is counted from.
+  bool lastIsPictureBefore_ = false;
 };
 
 }  // namespace trajectoire

@@ -13,23 +13,23 @@ ColourTable ColourTable::Of(const Picture& picture, PixelRect part) {
   return table;
 }
 
-ColourTable ColourTable::OfChanges(const Picture& before, const Picture& after, PixelRect part) {
+ColourTable ColourTable::OfChanges(const PictureChanges& changes) {
   ColourTable table;
-  for (int y = part.top; y < part.top + part.height; ++y) {
-    for (int x = part.left; x < part.left + part.width; ++x) {
-      if (after.At(x, y) != before.At(x, y)) table.Add(after.At(x, y));
-    }
-  }
+  for (const ChangedPixel& pixel : changes.pixels) table.Add(pixel.colour);
   return table;
 }
 
+// Pixels come in runs of one colour: the last one added is not looked for again.
 void ColourTable::Add(Colour colour) {
+  if (!colours_.empty() && colour == lastAdded_) return;
   const auto place = std::lower_bound(colours_.begin(), colours_.end(), colour);
-  if (place != colours_.end() && *place == colour) return;
-  if (colours_.size() == kMaxColours) {
-    throw std::runtime_error("a GIF frame holds at most 256 colours, and this picture has more");
+  if (place == colours_.end() || *place != colour) {
+    if (colours_.size() == kMaxColours) {
+      throw std::runtime_error("a GIF frame holds at most 256 colours, and this picture has more");
+    }
+    colours_.insert(place, colour);
   }
-  colours_.insert(place, colour);
+  lastAdded_ = colour;
 }
 
 bool ColourTable::Holds(const ColourTable& other) const {

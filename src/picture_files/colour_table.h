@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "drawing_surface/picture.h"
-#include "picture_files/changed_rectangle.h"
+#include "drawing_surface/pixel_rect.h"
+#include "picture_files/picture_changes.h"
 
 namespace trajectoire {
 
@@ -17,8 +18,8 @@ class ColourTable {
   // The colours of a part of a picture. Both throw std::runtime_error when
   // there are more than 256.
   static ColourTable Of(const Picture& picture, PixelRect part);
-  // The colours `after` has where it differs from `before`.
-  static ColourTable OfChanges(const Picture& before, const Picture& after, PixelRect part);
+  // The colours a picture changed to.
+  static ColourTable OfChanges(const PictureChanges& changes);
 
   const std::vector<Colour>& Colours() const { return colours_; }
   std::size_t Size() const { return colours_.size(); }
@@ -30,6 +31,7 @@ class ColourTable {
   void Add(Colour colour);
 
   std::vector<Colour> colours_;  // sorted, so that a colour is found by halving
+  Colour lastAdded_ = 0;
 };
 
 }  // namespace trajectoire

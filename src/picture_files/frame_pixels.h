@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "drawing_surface/picture.h"
-#include "picture_files/changed_rectangle.h"
+#include "drawing_surface/pixel_rect.h"
 #include "picture_files/colour_table.h"
+#include "picture_files/picture_changes.h"
 
 namespace trajectoire {
 
@@ -23,11 +24,11 @@ struct FramePixels {
 // The whole picture, in the global colours, which must hold all of its own.
 FramePixels WholePicture(const Picture& picture, const ColourTable& global);
 
-// What turns `before` into `after` inside `rect`. The pixels that stay as
-// they were are left transparent, so that all that lies between the things
-// that moved, dotted lines and all, is one index over and over, which
-// compresses well. Throws std::runtime_error when the rectangle needs more
-// than 256 colours.
-FramePixels ChangesOver(const Picture& before, const Picture& after, PixelRect rect, const ColourTable& global);
+// What makes `after` of the picture before it inside `rect`, which holds
+// every one of the `changes` between them. The pixels that stay as they
+// were are left transparent, so that all that lies between the things that
+// moved, dotted lines and all, is one index over and over, which compresses
+// well. Throws std::runtime_error when the rectangle needs more than 256 colours.
+FramePixels ChangesOver(const PictureChanges& changes, const Picture& after, PixelRect rect, const ColourTable& global);
 
 }  // namespace trajectoire

@@ -361,17 +361,25 @@ const QBrush& QtDrawingSurface::BrushFor(Colour colour) {
   return entry->second;
 }
 
-Picture QtDrawingSurface::Image() {
+Picture QtDrawingSurface::Image() { return UpdatedImage().picture; }
+
+ImageUpdate QtDrawingSurface::UpdatedImage() {
   PaintKept();
   const std::vector<QRect> changed = changes_.TakeChangedSinceCopy();
   if (copy_.width != image_.width() || copy_.height != image_.height()) {
     copy_ = Picture{image_.width(), image_.height(), {}};
     copy_.pixels.resize(static_cast<std::size_t>(copy_.width) * copy_.height);
     CopyPixels(image_.rect());
-  } else {
-    for (const QRect& area : changed) CopyPixels(area & image_.rect());
+    return ImageUpdate{copy_, {WholeOf(copy_)}};
   }
-  return copy_;
+  ImageUpdate update{copy_, {}};
+  for (const QRect& area : changed) {
+    const QRect inside = area & image_.rect();
+    if (inside.isEmpty()) continue;
+    CopyPixels(inside);
+    update.changed.push_back(PixelRect{inside.left(), inside.top(), inside.width(), inside.height()});
+  }
+  return update;
 }
 
 void QtDrawingSurface::CopyPixels(const QRect& area) {

@@ -68,6 +68,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void Line(UserPoint from, UserPoint to, Colour colour, LineShape shape = LineShape::Segment) override;
   void Print(UserPoint at, const std::string& text, float height, Colour colour) override;
   Picture Image() override;
+  ImageUpdate UpdatedImage() override;
 
  private:
   // The image's pixels, known without asking the image: figures are placed many times a step.
@@ -108,8 +109,8 @@ class QtDrawingSurface final : public DrawingSurface {
   std::optional<WidePen> widePen_;
   // Image() takes what changed since it last copied the pixels from here.
   ChangeTracker changes_;
-  // The pixels as Image() last gave them, brought up to date only where they
-  // changed: an export takes a picture 24 times a second of playback.
+  // The pixels as Image() or UpdatedImage() last gave them, brought up to
+  // date only where they changed: an export takes a picture 24 times a second of playback.
   Picture copy_;
   UserPoint upperLeft_;
   UserPoint lowerRight_;

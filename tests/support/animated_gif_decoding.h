@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing_surface/picture.h"
-#include "picture_files/changed_rectangle.h"
+#include "drawing_surface/pixel_rect.h"
 
 namespace trajectoire::testing {
 

@@ -43,10 +43,13 @@ class RecordingSurface final : public DrawingSurface {
     calls.push_back(std::move(call));
   }
   Picture Image() override { return {}; }
+  ImageUpdate UpdatedImage() override { return {noPixels_, {}}; }
 
   std::vector<Call> calls;
 
  private:
+  Picture noPixels_;
+
   Call Styled(Call call) const {
     call.fillColour = GetFillColor();
     call.fillStyle = GetFillStyle();
