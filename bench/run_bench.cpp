@@ -22,7 +22,12 @@ using WallClock = std::chrono::steady_clock;
 // The window as the program shows it, driven through its own controls.
 class Window {
  public:
-  explicit Window(milliseconds stepSlot, const LessonTools& tools = {}) : form_(stepSlot, tools) { form_.show(); }
+  // Shown, painted and settled before any run, as a class sees it: what
+  // showing it costs is not a run's.
+  explicit Window(milliseconds stepSlot, const LessonTools& tools = {}) : form_(stepSlot, tools) {
+    form_.show();
+    Settle();
+  }
 
   void SetSpeed(int stepsPerSecond) {
     form_.findChild<QScrollBar*>(QStringLiteral("HscSpeed"))->setValue(stepsPerSecond);
@@ -34,6 +39,9 @@ class Window {
   // window opened before the run is.
   void ShowDataWindow(bool open) {
     if (DataWindowOpen() != open) form_.ToggleDataWindow();
+    Settle();
+  }
+  static void Settle() {
     QEventLoop settling;
     QTimer::singleShot(500, &settling, &QEventLoop::quit);
     settling.exec();

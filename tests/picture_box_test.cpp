@@ -42,8 +42,8 @@ class PictureBoxTest : public ::testing::Test {
   PictureBox box{surface, 2, nullptr};
 };
 
-// A step changes some 13 bands of 16 rows, around the cart, the balls and
-// the clock; they are repainted joined into a handful of rectangles.
+// A step changes the pixels around the cart and the balls; they are
+// repainted joined into a handful of rectangles.
 constexpr int kFewRectangles = 6;
 
 int Area(const QRegion& region) {
@@ -52,11 +52,10 @@ int Area(const QRegion& region) {
   return area;
 }
 
-// Every pixel that changed between the two pictures is repainted, in few
-// rectangles and little more than changed: a twentieth of the box at most.
-// The picture is at `origin` in the box, one image pixel for one of the box.
-void ExpectRepaintedOnlyWhatChanged(const QRegion& repainted, const Picture& before, const Picture& after,
-                                    QPoint origin, int boxArea) {
+// Every pixel that changed between the two pictures is repainted; returns
+// how many changed. The picture is at `origin` in the box, one image pixel
+// for one of the box.
+int ExpectChangesRepainted(const QRegion& repainted, const Picture& before, const Picture& after, QPoint origin) {
   int changed = 0;
   int missed = 0;
   for (int y = 0; y < after.height; ++y) {
@@ -66,15 +65,23 @@ void ExpectRepaintedOnlyWhatChanged(const QRegion& repainted, const Picture& bef
       if (!repainted.contains(QPoint(x, y) + origin)) ++missed;
     }
   }
-  ASSERT_GT(changed, 0);
+  EXPECT_GT(changed, 0);
   EXPECT_EQ(missed, 0) << "of " << changed << " changed pixels, not repainted";
+  return changed;
+}
+
+// And in few rectangles, little more than changed: a twentieth of the box at most.
+void ExpectRepaintedOnlyWhatChanged(const QRegion& repainted, const Picture& before, const Picture& after,
+                                    QPoint origin, int boxArea) {
+  const int changed = ExpectChangesRepainted(repainted, before, after, origin);
   EXPECT_LT(Area(repainted), boxArea / 20) << changed << " pixels changed";
   EXPECT_LE(repainted.rectCount(), kFewRectangles) << ::testing::PrintToString(repainted);
 }
 
 TEST_F(PictureBoxTest, AfterAStepRepaintsOnlyWhatChanged) {
+  const Picture white = surface.Image();
   DrawStep(200);
-  EXPECT_EQ(box.ShowImage(), QRegion(box.contentsRect())) << "shown the first time whole";
+  ExpectChangesRepainted(box.ShowImage(), white, surface.Image(), box.contentsRect().topLeft());
   const Picture before = surface.Image();
 
   DrawStep(201);

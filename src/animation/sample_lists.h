@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,29 @@ namespace trajectoire {
 // An ordered, unsorted list of texts, as a hidden list box keeps them.
 class SampleList {
  public:
-  void AddItem(std::string text) { items_.push_back(std::move(text)); }
+  void AddItem(std::string text) { items_.push_back({std::move(text), std::nullopt}); }
   void Clear() { items_.clear(); }
   int ListCount() const { return static_cast<int>(items_.size()); }
-  const std::string& List(int index) const { return items_.at(index); }
+  const std::string& List(int index) const { return items_.at(index).text; }
+  // The number an item's text reads back as, read the first time it is
+  // asked for: the trail is drawn from the texts at every time step.
+  float Number(int index, const NumberText& numbers) const {
+    const Item& item = items_.at(index);
+    if (!item.number) item.number = numbers.ToSingle(item.text);
+    return *item.number;
+  }
 
  private:
-  std::vector<std::string> items_;
+  struct Item {
+    std::string text;
+    mutable std::optional<float> number;
+  };
+  std::vector<Item> items_;
 };
 
 // The ball's position once per simulated second: lstX holds its x and lstY
-// its height, as texts. The numbers are read back from the texts at every
-// use, so the trail is drawn at the values as they were written.
+// its height, as texts. The numbers are those the texts read back as, so
+// the trail is drawn at the values as they were written.
 struct SampleLists {
   SampleList lstX;
   SampleList lstY;
@@ -35,8 +47,8 @@ struct SampleLists {
     lstX.Clear();
     lstY.Clear();
   }
-  float X(int index) const { return numbers.ToSingle(lstX.List(index)); }
-  float Y(int index) const { return numbers.ToSingle(lstY.List(index)); }
+  float X(int index) const { return lstX.Number(index, numbers); }
+  float Y(int index) const { return lstY.Number(index, numbers); }
 };
 
 }  // namespace trajectoire

@@ -17,7 +17,7 @@ const Figure* ChangeTracker::Unchanged(const Figure& figure) const {
   return &last_[at];
 }
 
-void ChangeTracker::Drew(const Figure& figure) {
+void ChangeTracker::Drew(Figure figure, bool unchanged) {
   drawn_.Add(figure.pixels);
   const std::size_t at = picture_.size();
   if (!pictureWhole_ || at == kMaxFigures) {
@@ -25,12 +25,12 @@ void ChangeTracker::Drew(const Figure& figure) {
     Changed(figure.pixels);
     return;
   }
-  picture_.push_back(figure);
   if (at < last_.size()) {
-    if (!last_[at].SameAs(figure)) AddMoved(last_[at].pixels, figure.pixels);
-    return;
+    if (!unchanged) AddMoved(last_[at].pixels, figure.pixels);
+  } else {
+    Changed(figure.pixels);
   }
-  Changed(figure.pixels);
+  picture_.push_back(std::move(figure));
 }
 
 void ChangeTracker::Changed(const QRect& area) {

@@ -47,7 +47,8 @@ class ChangeTracker {
   // The figure at the same place in the last picture when `figure` is drawn
   // as it was, its pixels known; otherwise null.
   const Figure* Unchanged(const Figure& figure) const;
-  void Drew(const Figure& figure);
+  // Keeps `figure`, drawn next; `unchanged` when Unchanged() found it so.
+  void Drew(Figure figure, bool unchanged);
   // The figures drawn since the last Cls, in order, when they are known
   // every one; otherwise null.
   const std::vector<Figure>* WholePicture() const { return pictureWhole_ ? &picture_ : nullptr; }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt_surface/changed_spans.h"
 #include "qt_surface/joined_rects.h"
 #include "qt_surface/qt_drawing_surface.h"
 
@@ -32,27 +31,22 @@ bool PictureBox::SetZoom(double zoom) {
 }
 
 // Only the inside is repainted: the border stays as it was, as painting it
-// at every time step would cost a good part of the step. The changed bands
-// are repainted in few rectangles, as each costs a call of its own; what is
-// repainted beyond them was shown already and is painted again the same.
+// at every time step would cost a good part of the step. The surface says
+// where its pixels changed, figure by figure; those areas are repainted in
+// few rectangles, as each costs a call of its own; what is repainted beyond
+// them is painted again the same.
 QRegion PictureBox::ShowImage() {
-  const QRegion changed = JoinNearbyRects(InBox(TakeChangesFromImage()));
+  const QRegion changed = JoinNearbyRects(InBox(JoinNearbyRects(surface_.TakeChangedAreas())));
   if (!changed.isEmpty()) update(changed);
   return changed;
 }
 
-QRegion PictureBox::TakeChangesFromImage() {
-  const QRegion changed = CopyChangedSpans(surface_.qImage(), shown_, surface_.TakeChangedAreas());
-  MatchShownScale();
-  return changed;
-}
-
-// The copy's size in the box is its size in pixels over this ratio: at the
+// The image's size in the box is its size in pixels over this ratio: at the
 // crisp pixel scale, one of its pixels is one pixel of the screen.
-void PictureBox::MatchShownScale() { shown_.setDevicePixelRatio(surface_.pixelScale() / zoom_); }
+double PictureBox::ImagePixelsPerBoxPixel() const { return surface_.pixelScale() / zoom_; }
 
-QRegion PictureBox::InBox(const QRegion& imagePixels) const {
-  const double ratio = shown_.devicePixelRatio();
+QRegion PictureBox::InBox(const std::vector<QRect>& imagePixels) const {
+  const double ratio = ImagePixelsPerBoxPixel();
   const QPoint origin = contentsRect().topLeft();
   QRegion inBox;
   for (const QRect& pixels : imagePixels) {
@@ -62,14 +56,13 @@ QRegion PictureBox::InBox(const QRegion& imagePixels) const {
   return inBox & contentsRect();
 }
 
-QRectF PictureBox::PictureRect() const { return QRectF(contentsRect().topLeft(), shown_.deviceIndependentSize()); }
+QRectF PictureBox::PictureRect() {
+  return QRectF(contentsRect().topLeft(), QSizeF(surface_.qImage().size()) / ImagePixelsPerBoxPixel());
+}
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!contentsRect().contains(event->rect())) PaintBorder(painter);
-  // The first time, and after the image was made anew, the box shows it whole.
-  if (shown_.size() != surface_.qImage().size()) TakeChangesFromImage();
-  MatchShownScale();
   // One rectangle at a time: clipped to one, the painter copies the picture
   // row by row, where clipped to many it goes pixel by pixel.
   for (const QRect& part : event->region() & contentsRect()) {
@@ -90,10 +83,10 @@ void PictureBox::PaintBorder(QPainter& painter) {
 
 // A picture a fraction of a pixel smaller than the inside, as its size is
 // rounded, leaves the rest white, the picture's background.
-void PictureBox::PaintPicture(QPainter& painter) const {
+void PictureBox::PaintPicture(QPainter& painter) {
   const QRectF inside(contentsRect());
   const QRectF picture = PictureRect();
-  painter.drawImage(picture, shown_);
+  painter.drawImage(picture, surface_.qImage());
   if (picture.right() < inside.right()) {
     painter.fillRect(QRectF(QPointF(picture.right(), inside.top()), inside.bottomRight()), Qt::white);
   }

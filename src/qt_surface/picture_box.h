@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QFrame>
-#include <QImage>
+#include <QRect>
 #include <QRegion>
+#include <vector>
 
 namespace trajectoire {
 
@@ -36,18 +37,14 @@ class PictureBox final : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QRegion TakeChangesFromImage();
-  void MatchShownScale();
-  QRegion InBox(const QRegion& imagePixels) const;
+  double ImagePixelsPerBoxPixel() const;
+  QRegion InBox(const std::vector<QRect>& imagePixels) const;
   void PaintBorder(QPainter& painter);
-  QRectF PictureRect() const;
-  void PaintPicture(QPainter& painter) const;
+  QRectF PictureRect();
+  void PaintPicture(QPainter& painter);
 
   QtDrawingSurface& surface_;
   int borderPixels_;
-  // What the screen was last given. It is what the box paints, and what the
-  // image is compared with to find what changed.
-  QImage shown_;
   double zoom_ = 1;
 };
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "qt_surface/joined_rects.h"
 
@@ -33,6 +34,12 @@ Figure::Kind KindOf(LineShape shape) {
 }
 
 Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
+
+// QRect::intersects, inline: every figure is looked at for every area painted again.
+bool Overlap(const QRect& a, const QRect& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+         b.top() <= a.bottom();
+}
 
 DevicePoint Whole(QPoint pixel) { return DevicePoint{static_cast<double>(pixel.x()), static_cast<double>(pixel.y())}; }
 
@@ -120,9 +127,11 @@ void QtDrawingSurface::MapUserCoordinates() {
 // A point lies in the pixel that contains it; the far edges of the area
 // belong to the last column and row, so both corners named by Scale are on
 // the picture.
-int QtDrawingSurface::ToPixelIndex(double device, int extent) const {
+int QtDrawingSurface::ToPixelIndex(double device, int extent) {
   if (device == extent) return extent - 1;
-  return static_cast<int>(std::floor(device));
+  // floor(), without a call: every figure's points are placed at every step.
+  const int truncated = static_cast<int>(device);
+  return device < truncated ? truncated - 1 : truncated;
 }
 
 QPoint QtDrawingSurface::ToPixel(UserPoint point) const {
@@ -206,7 +215,7 @@ void QtDrawingSurface::Draw(Figure figure) {
     PaintKept();
     Paint(figure);
   }
-  changes_.Drew(figure);
+  changes_.Drew(std::move(figure), unchanged != nullptr);
 }
 
 // Each area where the kept figures differ from what the image holds is
@@ -224,7 +233,7 @@ void QtDrawingSurface::PaintAgain(const QRect& area, const std::vector<Figure>& 
   SetWritable(area);
   PaintWhite(area);
   for (const Figure& figure : picture) {
-    if (figure.pixels.intersects(area)) Paint(figure);
+    if (Overlap(figure.pixels, area)) Paint(figure);
   }
 }
 

@@ -75,7 +75,7 @@ class QtDrawingSurface final : public DrawingSurface {
   QRect ImageRect() const { return QRect(0, 0, rows_.width, rows_.height); }
   void StartDrawing();
   void MapUserCoordinates();
-  int ToPixelIndex(double device, int extent) const;
+  static int ToPixelIndex(double device, int extent);
   DevicePoint ToDevice(UserPoint point) const;
   // Where a figure's point falls, as it is drawn: on a whole pixel, or
   // exactly for the wide pen.
