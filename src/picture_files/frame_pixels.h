@@ -18,7 +18,7 @@ struct FramePixels {
   PixelRect rect;
   std::optional<ColourTable> localColours;
   std::optional<std::uint8_t> transparentIndex;
-  std::vector<std::uint8_t> indices;  // row by row; giflib masks them in place as it writes
+  std::vector<std::uint8_t> indices;  // row by row
 };
 
 // The whole picture, in the global colours, which must hold all of its own.
