@@ -170,6 +170,33 @@ TEST_P(DottedSegmentTest, SolidHasEveryPixelFromEndToEnd) {
   }
 }
 
+// Cut by the raster's edges or by the area that may be written, a straight
+// segment, dotted or solid, has the very pixels it has whole there: those a
+// whole number of steps from its first end.
+TEST(StraightSegmentTest, CutByTheWritableAreaKeepsItsDots) {
+  const PixelBounds writable{7, 3, 33, 40};
+  const SegmentCase cases[] = {{{-5, 20}, {60, 20}}, {{60, 20}, {-5, 20}}, {{20, -7}, {20, 45}},
+                               {{20, 45}, {20, -7}}, {{8, 10}, {8, 10}},   {{40, 12}, {35, 12}}};
+  for (const auto& [from, to] : cases) {
+    for (const int every : {1, 2}) {
+      Raster raster(50, 50);
+      PixelRows rows = raster.Rows();
+      rows.writable = writable;
+      DotPlotter plotter(rows);
+      every == 1 ? plotter.SolidSegment(from, to, kInk) : plotter.Segment(from, to, kInk);
+      Dots expected;
+      const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+      for (int k = 0; k <= length; k += every) {
+        const int x = from.x + (to.x > from.x ? k : to.x < from.x ? -k : 0);
+        const int y = from.y + (to.y > from.y ? k : to.y < from.y ? -k : 0);
+        if (writable.Contains(x, y)) expected.insert({x, y});
+      }
+      EXPECT_EQ(raster.Plotted(), expected)
+          << "every " << every << " from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+    }
+  }
+}
+
 // Clockwise from the top left corner, the pattern runs on round the corners.
 TEST(DottedBoxTest, AlternatesAllRoundItsEdges) {
   Raster raster(100, 60);

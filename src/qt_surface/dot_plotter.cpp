@@ -1,5 +1,6 @@
 #include "qt_surface/dot_plotter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace trajectoire {
@@ -73,14 +74,13 @@ void DotPlotter::StraightSegment(Pixel from, Pixel to, std::uint32_t value, int 
   if (fixed < (across ? writable.top : writable.left) || fixed >= (across ? writable.bottom : writable.right)) return;
   const int first = across ? from.x : from.y;
   const int last = across ? to.x : to.y;
-  const int low = across ? writable.left : writable.top;
-  const int high = across ? writable.right : writable.bottom;
-  const int step = first <= last ? every : -every;
+  // Only the writable part is walked, on the pixels `every` apart from `first`.
+  const int start = std::max(std::min(first, last), across ? writable.left : writable.top);
+  const int end = std::min(std::max(first, last), (across ? writable.right : writable.bottom) - 1);
+  const int offset = ((start - first) % every + every) % every;
   const std::ptrdiff_t along = across ? 1 : rows_.stride;
   std::uint32_t* const line = across ? rows_.first + fixed * rows_.stride : rows_.first + fixed;
-  for (int at = first; step > 0 ? at <= last : at >= last; at += step) {
-    if (at >= low && at < high) line[at * along] = value;
-  }
+  for (int at = offset == 0 ? start : start + every - offset; at <= end; at += every) line[at * along] = value;
 }
 
 void DotPlotter::Box(Pixel topLeft, Pixel bottomRight, std::uint32_t value) {

@@ -219,21 +219,30 @@ void QtDrawingSurface::Draw(Figure figure) {
 }
 
 // Each area where the kept figures differ from what the image holds is
-// painted anew, as few rectangles as the box repaints.
+// painted anew. Areas are joined only where they overlap: another area
+// costs little, the pixels between two areas cost painting every figure
+// there again.
 void QtDrawingSurface::PaintKept() {
   const std::vector<QRect> unpainted = changes_.TakeUnpainted();
   const std::vector<Figure>* picture = changes_.WholePicture();
   if (unpainted.empty() || !picture) return;
-  for (const QRect& area : JoinNearbyRects(unpainted)) PaintAgain(area & ImageRect(), *picture);
+  const std::vector<QRect> areas = JoinNearbyRects(unpainted, 0);
+  QRect around;
+  for (const QRect& area : areas) around |= area;
+  std::vector<const Figure*> reaching;
+  for (const Figure& figure : *picture) {
+    if (Overlap(figure.pixels, around)) reaching.push_back(&figure);
+  }
+  for (const QRect& area : areas) PaintAgain(area & ImageRect(), reaching);
   SetWritable(ImageRect());
 }
 
-void QtDrawingSurface::PaintAgain(const QRect& area, const std::vector<Figure>& picture) {
+void QtDrawingSurface::PaintAgain(const QRect& area, const std::vector<const Figure*>& figures) {
   if (area.isEmpty()) return;
   SetWritable(area);
   PaintWhite(area);
-  for (const Figure& figure : picture) {
-    if (Overlap(figure.pixels, area)) Paint(figure);
+  for (const Figure* figure : figures) {
+    if (Overlap(figure->pixels, area)) Paint(*figure);
   }
 }
 

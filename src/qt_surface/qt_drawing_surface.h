@@ -84,7 +84,7 @@ class QtDrawingSurface final : public DrawingSurface {
   void PaintWhite(const QRect& area);
   void Draw(Figure figure);
   void PaintKept();
-  void PaintAgain(const QRect& area, const std::vector<Figure>& picture);
+  void PaintAgain(const QRect& area, const std::vector<const Figure*>& figures);
   void SetWritable(const QRect& area);
   QRect Reach(const Figure& figure);
   void Paint(const Figure& figure);

@@ -46,7 +46,7 @@ void WidePen::ForEachDot(Span span, const Dash& dash, FillRun fill) const {
 }
 
 // Only the writable pixels of a row take the colour; where the dots fall
-// does not depend on them.
+// does not depend on them. Rows outside are not even worked out.
 void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   const PixelBounds& writable = rows_.writable;
   if (y < writable.top || y >= writable.bottom) return;
@@ -74,7 +74,9 @@ void WidePen::FillRect(double left, double top, double right, double bottom, std
     });
     return;
   }
-  for (int y = ys.first; y < ys.end; ++y) Fill(y, xs, value, dash);
+  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
+    Fill(y, xs, value, dash);
+  }
 }
 
 void WidePen::FilledBox(DevicePoint a, DevicePoint b, std::uint32_t value) {
@@ -125,7 +127,7 @@ void WidePen::Segment(DevicePoint from, DevicePoint to, std::uint32_t value, Dra
   const Span ys = CentresIn(std::min(from.y, to.y) - half_, std::max(from.y, to.y) + half_, rows_.height);
   // Once per segment, not per row: an arrow's slanted shaft and head are many rows.
   const double perRow = 1 / (to.y - from.y);
-  for (int y = ys.first; y < ys.end; ++y) {
+  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
     double t0 = (Centre(y) - half_ - from.y) * perRow;
     double t1 = (Centre(y) + half_ - from.y) * perRow;
     if (t0 > t1) std::swap(t0, t1);
@@ -142,7 +144,7 @@ void WidePen::Disc(DevicePoint centre, double radius, std::uint32_t value) {
   if (!(radius >= 0)) return;
   const double outer = radius + half_;
   const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
-  for (int y = ys.first; y < ys.end; ++y) {
+  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
     const double across = HalfChord(outer, Centre(y) - centre.y);
     Fill(y, CentresIn(centre.x - across, centre.x + across, rows_.width), value, nullptr);
   }
@@ -171,7 +173,7 @@ void WidePen::Circle(DevicePoint centre, double radius, std::uint32_t value, Dra
   const double outer = radius + half_;
   const double inner = std::max(0.0, radius - half_);
   const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
-  for (int y = ys.first; y < ys.end; ++y) {
+  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
     const double offset = Centre(y) - centre.y;
     const double out = HalfChord(outer, offset);
     const double in = HalfChord(inner, offset);
