@@ -251,6 +251,7 @@ void QtDrawingSurface::PaintAgain(const QRect& area, const std::vector<const Fig
 // pixel plotters skip pixels.
 void QtDrawingSurface::SetWritable(const QRect& area) {
   const PixelBounds bounds{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+  rows_.writable = bounds;
   dots_.SetWritable(bounds);
   if (widePen_) widePen_->SetWritable(bounds);
   if (area == ImageRect()) {
@@ -282,18 +283,16 @@ void QtDrawingSurface::Paint(const Figure& figure) {
   }
 }
 
+// The painter's circle, copied; a dotted outline is plotted over its inside.
 void QtDrawingSurface::ThinCircle(const Figure& circle) {
   const QPoint pixel = PixelOf(circle.a);
-  const int pixelRadius = PixelRadius(circle);
-  UseFill(circle);
-  if (circle.drawStyle == DrawStyle::Dot) {
-    painter_.setPen(Qt::NoPen);
-    if (circle.fillStyle == FillStyle::Solid) painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
-    dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(circle.colour));
-  } else {
-    painter_.setPen(PenFor(circle.colour));
-    painter_.drawEllipse(pixel, pixelRadius, pixelRadius);
-  }
+  const int pixelRadius = std::abs(PixelRadius(circle));
+  const bool dotted = circle.drawStyle == DrawStyle::Dot;
+  const std::optional<QRgb> outline = dotted ? std::nullopt : std::optional(ToQRgb(circle.colour));
+  const std::optional<QRgb> inside =
+      circle.fillStyle == FillStyle::Solid ? std::optional(ToQRgb(circle.fillColour)) : std::nullopt;
+  circles_.Stamp(rows_, pixel, pixelRadius, outline, inside);
+  if (dotted) dots_.Circle(ToDot(pixel), pixelRadius, ToQRgb(circle.colour));
 }
 
 void QtDrawingSurface::ThinLine(const Figure& line) {
@@ -355,14 +354,6 @@ void QtDrawingSurface::WideLine(const Figure& line) {
 void QtDrawingSurface::PaintText(const Figure& text) {
   painter_.setPen(PenFor(text.colour));
   lettering_.Write(painter_, PixelOf(text.a), text.text, TextPixelSize(text));
-}
-
-void QtDrawingSurface::UseFill(const Figure& figure) {
-  if (figure.fillStyle == FillStyle::Solid) {
-    painter_.setBrush(BrushFor(figure.fillColour));
-  } else {
-    painter_.setBrush(Qt::NoBrush);
-  }
 }
 
 const QPen& QtDrawingSurface::PenFor(Colour colour) {

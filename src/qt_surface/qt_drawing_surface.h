@@ -13,6 +13,7 @@
 
 #include "drawing_surface/drawing_surface.h"
 #include "qt_surface/change_tracker.h"
+#include "qt_surface/circle_stamps.h"
 #include "qt_surface/dot_plotter.h"
 #include "qt_surface/lettering.h"
 #include "qt_surface/wide_pen.h"
@@ -93,7 +94,6 @@ class QtDrawingSurface final : public DrawingSurface {
   void WideCircle(const Figure& circle);
   void WideLine(const Figure& line);
   void PaintText(const Figure& text);
-  void UseFill(const Figure& figure);
   const QPen& PenFor(Colour colour);
   const QBrush& BrushFor(Colour colour);
   void CopyPixels(const QRect& area);
@@ -104,6 +104,7 @@ class QtDrawingSurface final : public DrawingSurface {
   PixelRows rows_{};
   QPainter painter_;
   DotPlotter dots_;
+  CircleStamps circles_;
   Lettering lettering_;
   // Draws instead of the painter and the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
