@@ -45,7 +45,8 @@ Screen ScreenOfThisRun() {
 std::vector<Figure> Figures() {
   static const Screen screen = ScreenOfThisRun();
   static const std::string pacedCpu = "paced run at 100, % of one core, " + screen.name;
-  // The export draws off screen wherever it runs; the run it is held to is the one the screen shows.
+  // The export draws off screen wherever it runs; the run it is held to is the one the screen
+  // shows, which costs more than one off screen.
   static const std::string exportCpu =
       std::string("export at 100, CPU / unpaced ") + (screen.onScreen ? "on-screen" : "offscreen") + " run's";
   return {
@@ -96,7 +97,7 @@ std::vector<Figure> Figures() {
        [](const FigureReporter& r) {
          return Ratio(r.Counter("BM_ExportAnimation/100", "cpu_s"), r.Counter("BM_UnpacedRun/100", "cpu_s"));
        },
-       "<= 1", [](double ratio) { return ratio <= 1; }},
+       screen.onScreen ? "<= 1" : "", screen.onScreen ? +[](double ratio) { return ratio <= 1; } : nullptr},
       {"export at 1000, CPU / unpaced run's",
        [](const FigureReporter& r) {
          return Ratio(r.Counter("BM_ExportAnimation/1000", "cpu_s"), r.Counter("BM_UnpacedRun/1000", "cpu_s"));

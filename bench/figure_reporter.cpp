@@ -9,7 +9,8 @@ FigureReporter::FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_De
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
     const std::string& args = run.run_name.args;
     runs_[run.run_name.function_name + (args.empty() ? "" : "/" + args)] = run;
   }

@@ -17,7 +17,8 @@ class FigureReporter final : public benchmark::ConsoleReporter {
   FigureReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Runs are named by function and arguments: "BM_UnpacedRun/1000".
+  // Runs are named by function and arguments: "BM_UnpacedRun/1000". A run
+  // repeated gives its median, reported after the repetitions.
   // CPU time per iteration, in seconds.
   std::optional<double> CpuSeconds(const std::string& name) const;
   std::optional<double> Counter(const std::string& name, const std::string& counter) const;
