@@ -45,23 +45,25 @@ void WidePen::ForEachDot(Span span, const Dash& dash, FillRun fill) const {
   }
 }
 
+// The writable pixels of a row from `first` to before `end`: a figure's
+// rows are a few pixels each, too short to be worth a call.
+void WidePen::FillColumns(std::uint32_t* row, int first, int end, std::uint32_t value) const {
+  const int to = std::min(end, rows_.writable.right);
+  for (int x = std::max(first, rows_.writable.left); x < to; ++x) row[x] = value;
+}
+
 // Only the writable pixels of a row take the colour; where the dots fall
 // does not depend on them. Rows outside are not even worked out.
 void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   const PixelBounds& writable = rows_.writable;
   if (y < writable.top || y >= writable.bottom) return;
   std::uint32_t* row = rows_.Row(y);
-  const auto fillColumns = [row, value, &writable](int first, int end) {
-    const int from = std::max(first, writable.left);
-    const int to = std::min(end, writable.right);
-    if (from < to) std::fill(row + from, row + to, value);
-  };
   if (!dash) {
-    fillColumns(xs.first, std::max(xs.first, xs.end));
+    FillColumns(row, xs.first, xs.end, value);
   } else if (dash->alongX) {
-    ForEachDot(xs, *dash, fillColumns);
+    ForEachDot(xs, *dash, [&](int first, int end) { FillColumns(row, first, end, value); });
   } else {
-    ForEachDot(Span{y, y + 1}, *dash, [&](int, int) { fillColumns(xs.first, std::max(xs.first, xs.end)); });
+    ForEachDot(Span{y, y + 1}, *dash, [&](int, int) { FillColumns(row, xs.first, xs.end, value); });
   }
 }
 
@@ -70,12 +72,18 @@ void WidePen::FillRect(double left, double top, double right, double bottom, std
   const Span ys = CentresIn(top, bottom, rows_.height);
   if (dash && !dash->alongX) {
     ForEachDot(ys, *dash, [&](int first, int end) {
-      for (int y = first; y < end; ++y) Fill(y, xs, value, nullptr);
+      for (int y = std::max(first, rows_.writable.top); y < std::min(end, rows_.writable.bottom); ++y) {
+        FillColumns(rows_.Row(y), xs.first, xs.end, value);
+      }
     });
     return;
   }
   for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
-    Fill(y, xs, value, dash);
+    if (dash) {
+      Fill(y, xs, value, dash);
+    } else {
+      FillColumns(rows_.Row(y), xs.first, xs.end, value);
+    }
   }
 }
 

@@ -49,6 +49,7 @@ class WidePen {
   void ForEachDot(Span span, const Dash& dash, FillRun fill) const;
   void FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash);
   void Fill(int y, Span xs, std::uint32_t value, const Dash* dash);
+  void FillColumns(std::uint32_t* row, int first, int end, std::uint32_t value) const;
 
   PixelRows rows_;
   int width_;
