@@ -18,10 +18,10 @@ const Figure* ChangeTracker::Unchanged(const Figure& figure) const {
 }
 
 void ChangeTracker::Drew(Figure figure, bool unchanged) {
-  drawn_.Add(figure.pixels);
   const std::size_t at = picture_.size();
   if (!pictureWhole_ || at == kMaxFigures) {
-    pictureWhole_ = false;
+    StopKeeping();
+    drawn_.Add(figure.pixels);
     Changed(figure.pixels);
     return;
   }
@@ -75,17 +75,28 @@ void ChangeTracker::Cleared() {
 // From here until the next Cls, figures are painted as they are drawn.
 void ChangeTracker::Forget() {
   if (pictureWhole_) AddNotRedrawn();
+  StopKeeping();
   last_.clear();
   picture_.clear();
-  pictureWhole_ = false;
   unpainted_.Clear();
 }
 
+// While figures are kept, where the image is not white is theirs, the
+// picture's and what is left of the last one's; from now on it is counted
+// figure by figure.
+void ChangeTracker::StopKeeping() {
+  if (!pictureWhole_) return;
+  for (const Figure& figure : picture_) drawn_.Add(figure.pixels);
+  for (const Figure& figure : last_) drawn_.Add(figure.pixels);
+  pictureWhole_ = false;
+}
+
+// The figures kept are of the image as it was: forgotten first.
 void ChangeTracker::ChangedEverywhere(const QRect& image) {
+  Forget();
   drawn_.Clear();
   drawn_.Add(image);
   Changed(image);
-  Forget();
 }
 
 // Halfway through a picture, the figures of the last one that are still to

@@ -52,8 +52,9 @@ class ChangeTracker {
   // The figures drawn since the last Cls, in order, when they are known
   // every one; otherwise null.
   const std::vector<Figure>* WholePicture() const { return pictureWhole_ ? &picture_ : nullptr; }
-  // Where the image may not be white: all that the figures drawn since
-  // the last Cls, or the image made anew, may have painted.
+  // Where the image may not be white, once the picture's figures are no
+  // longer kept: all that the figures drawn since the last Cls, or the
+  // image made anew, may have painted.
   const std::vector<QRect>& NotWhite() const { return drawn_.rects(); }
   // Starts a new picture, on an image painted white.
   void Cleared();
@@ -78,6 +79,7 @@ class ChangeTracker {
  private:
   void Changed(const QRect& area);
   void SettleNotRedrawn();
+  void StopKeeping();
   void AddNotRedrawn();
   void AddMoved(const QRect& from, const QRect& to);
 

@@ -168,7 +168,7 @@ QRect QtDrawingSurface::PixelsAround(DevicePoint a, DevicePoint b, double margin
 // they were.
 void QtDrawingSurface::Cls() {
   if (!changes_.WholePicture()) {
-    for (const QRect& area : changes_.NotWhite()) PaintWhite(area);
+    for (const QRect& area : changes_.NotWhite()) PaintWhite(area & ImageRect());
   }
   changes_.Cleared();
 }
