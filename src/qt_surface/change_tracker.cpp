@@ -8,7 +8,7 @@ namespace trajectoire {
 bool Figure::SameAs(const Figure& other) const {
   return kind == other.kind && a == other.a && b == other.b && size == other.size && colour == other.colour &&
          fillColour == other.fillColour && fillStyle == other.fillStyle && drawStyle == other.drawStyle &&
-         text == other.text;
+         text == other.text;  // the surface keeps each text once
 }
 
 const Figure* ChangeTracker::Unchanged(const Figure& figure) const {

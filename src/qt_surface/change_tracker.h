@@ -27,7 +27,9 @@ struct Figure {
   FillStyle fillStyle;
   DrawStyle drawStyle;
   QRect pixels;
-  std::string text{};
+  // A text's letters, kept once by the surface for every figure that
+  // writes them, so that figures are compared and copied as plain values.
+  const std::string* text = nullptr;
 
   bool SameAs(const Figure& other) const;
 };

@@ -54,6 +54,16 @@ PixelRows RowsOf(QImage& image) {
                    image.height()};
 }
 
+// A point lies in the pixel that contains it; the far edges of the area
+// belong to the last column and row, so both corners named by Scale are on
+// the picture.
+int ToPixelIndex(double device, int extent) {
+  if (device == extent) return extent - 1;
+  // floor(), without a call: every figure's points are placed at every step.
+  const int truncated = static_cast<int>(device);
+  return device < truncated ? truncated - 1 : truncated;
+}
+
 // The pixel that holds a position, for a figure far off the image one just
 // beyond it, so that no position overflows an int.
 int PixelAround(double device, int extent) {
@@ -124,16 +134,6 @@ void QtDrawingSurface::MapUserCoordinates() {
   pixelsPerUnitY_ = image_.height() / (static_cast<double>(lowerRight_.y) - upperLeft_.y);
 }
 
-// A point lies in the pixel that contains it; the far edges of the area
-// belong to the last column and row, so both corners named by Scale are on
-// the picture.
-int QtDrawingSurface::ToPixelIndex(double device, int extent) {
-  if (device == extent) return extent - 1;
-  // floor(), without a call: every figure's points are placed at every step.
-  const int truncated = static_cast<int>(device);
-  return device < truncated ? truncated - 1 : truncated;
-}
-
 QPoint QtDrawingSurface::ToPixel(UserPoint point) const {
   return QPoint(ToPixelIndex((point.x - originX_) * pixelsPerUnitX_, rows_.width),
                 ToPixelIndex((point.y - originY_) * pixelsPerUnitY_, rows_.height));
@@ -200,7 +200,7 @@ void QtDrawingSurface::Print(UserPoint at, const std::string& text, float height
   const DevicePoint pixel = Whole(ToPixel(at));
   const double pixelSize = std::max(1L, std::lround(height * std::abs(pixelsPerUnitY_)));
   Draw(Figure{Figure::Kind::Text, pixel, pixel, pixelSize, colour, GetFillColor(), GetFillStyle(), GetDrawStyle(),
-              QRect(), text});
+              QRect(), &*texts_.insert(text).first});
 }
 
 DevicePoint QtDrawingSurface::Place(UserPoint point) const {
@@ -263,7 +263,8 @@ void QtDrawingSurface::SetWritable(const QRect& area) {
 
 // The pixels a figure may cover.
 QRect QtDrawingSurface::Reach(const Figure& figure) {
-  if (figure.kind == Figure::Kind::Text) return lettering_.Reach(PixelOf(figure.a), figure.text, TextPixelSize(figure));
+  if (figure.kind == Figure::Kind::Text)
+    return lettering_.Reach(PixelOf(figure.a), *figure.text, TextPixelSize(figure));
   if (widePen_) return PixelsAround(figure.a, figure.b, std::abs(figure.size) + widePen_->width() / 2.0);
   if (figure.kind == Figure::Kind::Circle) {
     const QPoint pixel = PixelOf(figure.a);
@@ -353,7 +354,7 @@ void QtDrawingSurface::WideLine(const Figure& line) {
 
 void QtDrawingSurface::PaintText(const Figure& text) {
   painter_.setPen(PenFor(text.colour));
-  lettering_.Write(painter_, PixelOf(text.a), text.text, TextPixelSize(text));
+  lettering_.Write(painter_, PixelOf(text.a), *text.text, TextPixelSize(text));
 }
 
 const QPen& QtDrawingSurface::PenFor(Colour colour) {

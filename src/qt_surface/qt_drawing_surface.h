@@ -9,6 +9,8 @@
 #include <QSize>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "drawing_surface/drawing_surface.h"
@@ -76,7 +78,6 @@ class QtDrawingSurface final : public DrawingSurface {
   QRect ImageRect() const { return QRect(0, 0, rows_.width, rows_.height); }
   void StartDrawing();
   void MapUserCoordinates();
-  static int ToPixelIndex(double device, int extent);
   DevicePoint ToDevice(UserPoint point) const;
   // Where a figure's point falls, as it is drawn: on a whole pixel, or
   // exactly for the wide pen.
@@ -122,6 +123,8 @@ class QtDrawingSurface final : public DrawingSurface {
   // Pens and brushes are made once per colour: the scene is redrawn every time step.
   std::map<Colour, QPen> pens_;
   std::map<Colour, QBrush> brushes_;
+  // Every text written, once: figures point to them.
+  std::set<std::string> texts_;
 };
 
 }  // namespace trajectoire
