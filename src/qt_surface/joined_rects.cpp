@@ -10,15 +10,15 @@ namespace {
 
 long long Area(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
-bool WorthJoining(const QRect& a, const QRect& b, int slackPixels) {
-  return a.intersects(b) || Area(a | b) <= Area(a) + Area(b) + slackPixels;
+bool WorthJoining(const QRect& a, const QRect& b) {
+  return a.intersects(b) || Area(a | b) <= Area(a) + Area(b) + kJoinSlackPixels;
 }
 
 // Joins into `rects[at]` the first other rectangle worth it, and returns
 // where `rects[at]` then is; nothing when none was.
-std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at, int slackPixels) {
+std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at) {
   for (std::size_t other = 0; other < rects.size(); ++other) {
-    if (other == at || !WorthJoining(rects[at], rects[other], slackPixels)) continue;
+    if (other == at || !WorthJoining(rects[at], rects[other])) continue;
     rects[at] |= rects[other];
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(other));
     return other < at ? at - 1 : at;
@@ -28,11 +28,11 @@ std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at
 
 }  // namespace
 
-std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects, int slackPixels) {
+std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects) {
   // A rectangle that grew is looked at again beside every other one; one
   // that did not is worth joining to none that is there now.
   for (std::size_t at = 0; at < rects.size();) {
-    const std::optional<std::size_t> grown = JoinOneInto(rects, at, slackPixels);
+    const std::optional<std::size_t> grown = JoinOneInto(rects, at);
     at = grown ? *grown : at + 1;
   }
   return rects;

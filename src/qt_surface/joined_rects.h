@@ -16,8 +16,7 @@ inline constexpr int kJoinSlackPixels = 64 * 64;
 // lie close enough that the rectangle around them adds at most
 // kJoinSlackPixels, are joined, again and again until none are.
 QRegion JoinNearbyRects(const QRegion& region);
-// The same for rectangles that may overlap, joined when that adds at most
-// `slackPixels`: those it returns do not overlap.
-std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects, int slackPixels = kJoinSlackPixels);
+// The same for rectangles that may overlap: those it returns do not.
+std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects);
 
 }  // namespace trajectoire

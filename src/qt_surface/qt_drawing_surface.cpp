@@ -219,14 +219,13 @@ void QtDrawingSurface::Draw(Figure figure) {
 }
 
 // Each area where the kept figures differ from what the image holds is
-// painted anew. Areas are joined only where they overlap: another area
-// costs little, the pixels between two areas cost painting every figure
-// there again.
+// painted anew, joined into as few as the box repaints: each area costs a
+// look at every figure that reaches any of them.
 void QtDrawingSurface::PaintKept() {
   const std::vector<QRect> unpainted = changes_.TakeUnpainted();
   const std::vector<Figure>* picture = changes_.WholePicture();
   if (unpainted.empty() || !picture) return;
-  const std::vector<QRect> areas = JoinNearbyRects(unpainted, 0);
+  const std::vector<QRect> areas = JoinNearbyRects(unpainted);
   QRect around;
   for (const QRect& area : areas) around |= area;
   std::vector<const Figure*> reaching;
