@@ -146,6 +146,12 @@ class RedrawnPictureTest : public ::testing::TestWithParam<double> {
     for (const Drawing& drawing : picture) drawing.On(surface);
   }
 
+  // Switches between the picture box's user coordinates and others, turned over.
+  void Remap(bool& remapped) {
+    remapped = !remapped;
+    surface.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
+  }
+
   // The first `count` figures painted one by one on a new white image: what
   // the surface must show, however little of it it paints again. Drawn right
   // after its coordinates are named, a surface paints each figure as it comes.
@@ -263,10 +269,7 @@ TEST_P(RedrawnPictureTest, EveryPixelThatChangedIsInTheAreasHandedOver) {
         looked = now;
       }
     }
-    if (random.Chance(0.15)) {
-      remapped = !remapped;
-      surface.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
-    }
+    if (random.Chance(0.15)) Remap(remapped);
     if (random.Chance(0.03)) surface.SetPixelScale(surface.pixelScale() == 1 ? 1.5 : 1);
     if (random.Chance(0.3)) {
       ASSERT_TRUE(copyIsTrue()) << "Image() after a picture";
@@ -302,10 +305,7 @@ TEST_P(RedrawnPictureTest, ShowsWhatPaintingEveryFigureInOrderWould) {
     if (random.Chance(0.5)) {
       ASSERT_EQ(ChangedOutside(PaintedAtOnce(picture, picture.size(), remapped), PixelsOf(surface.qImage()), {}), "");
     }
-    if (random.Chance(0.1)) {
-      remapped = !remapped;
-      surface.Scale(remapped ? kRemappedUpperLeft : kSceneUpperLeft, remapped ? kRemappedLowerRight : kSceneLowerRight);
-    }
+    if (random.Chance(0.1)) Remap(remapped);
   }
 }
 
