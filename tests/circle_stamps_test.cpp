@@ -46,7 +46,7 @@ TEST(CircleStampsTest, AreThePaintersCirclesWhereverTheyAre) {
                              {{30, 20}, 8, std::nullopt, red},   {{2, 3}, 12, black, red},
                              {{58, 38}, 7, red, black},          {{30, 20}, 0, black, red},
                              {{30, 20}, 1, black, std::nullopt}, {{17, 21}, 25, black, red}};
-  const QRect writables[] = {QRect(0, 0, 60, 40), QRect(25, 12, 9, 30)};
+  const QRect writables[] = {QRect(0, 0, 60, 40), QRect(25, 12, 9, 28)};
   CircleStamps stamps;
   for (const StampCase& c : cases) {
     for (const QRect& writable : writables) {

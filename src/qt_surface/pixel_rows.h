@@ -32,6 +32,7 @@ struct PixelRows {
   int height;
   // Pixels outside are left as they are, as if off the rows: a part of a
   // picture can be painted again alone, each figure exactly as it was.
+  // It lies within the rows.
   PixelBounds writable{0, 0, width, height};
 
   std::uint32_t* Row(int y) const { return first + y * stride; }
