@@ -30,6 +30,11 @@ WidePen::Span WidePen::CentresIn(double low, double high, int extent) const {
   return Span{FirstCentreFrom(low, extent), FirstCentreFrom(high, extent)};
 }
 
+// The part of a span from `low` to before `high`.
+WidePen::Span WidePen::Within(Span span, int low, int high) {
+  return Span{std::max(span.first, low), std::min(span.end, high)};
+}
+
 // Along an axis a dotted outline moves a whole pixel at a time, so its dots
 // and gaps are runs of whole pixels, the first as long as what is left of it.
 template <typename FillRun>
@@ -53,7 +58,9 @@ void WidePen::FillColumns(std::uint32_t* row, int first, int end, std::uint32_t 
 }
 
 // Only the writable pixels of a row take the colour; where the dots fall
-// does not depend on them. Rows outside are not even worked out.
+// does not depend on them, so only the dots that reach them are walked: a
+// dotted line across the picture is hundreds of dots. Rows outside are not
+// even worked out.
 void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   const PixelBounds& writable = rows_.writable;
   if (y < writable.top || y >= writable.bottom) return;
@@ -61,7 +68,8 @@ void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   if (!dash) {
     FillColumns(row, xs.first, xs.end, value);
   } else if (dash->alongX) {
-    ForEachDot(xs, *dash, [&](int first, int end) { FillColumns(row, first, end, value); });
+    ForEachDot(Within(xs, writable.left, writable.right), *dash,
+               [&](int first, int end) { FillColumns(row, first, end, value); });
   } else {
     ForEachDot(Span{y, y + 1}, *dash, [&](int, int) { FillColumns(row, xs.first, xs.end, value); });
   }
@@ -71,10 +79,8 @@ void WidePen::FillRect(double left, double top, double right, double bottom, std
   const Span xs = CentresIn(left, right, rows_.width);
   const Span ys = CentresIn(top, bottom, rows_.height);
   if (dash && !dash->alongX) {
-    ForEachDot(ys, *dash, [&](int first, int end) {
-      for (int y = std::max(first, rows_.writable.top); y < std::min(end, rows_.writable.bottom); ++y) {
-        FillColumns(rows_.Row(y), xs.first, xs.end, value);
-      }
+    ForEachDot(Within(ys, rows_.writable.top, rows_.writable.bottom), *dash, [&](int first, int end) {
+      for (int y = first; y < end; ++y) FillColumns(rows_.Row(y), xs.first, xs.end, value);
     });
     return;
   }
