@@ -26,12 +26,12 @@ double HalfChord(double radius, double offset) { return std::sqrt(std::max(0.0, 
 
 // Pixel centres in [low, high): a figure's pixels, without a gap or an
 // overlap between figures that meet.
-WidePen::Span WidePen::CentresIn(double low, double high, int extent) const {
+inline WidePen::Span WidePen::CentresIn(double low, double high, int extent) const {
   return Span{FirstCentreFrom(low, extent), FirstCentreFrom(high, extent)};
 }
 
 // The part of a span from `low` to before `high`.
-WidePen::Span WidePen::Within(Span span, int low, int high) {
+inline WidePen::Span WidePen::Within(Span span, int low, int high) {
   return Span{std::max(span.first, low), std::min(span.end, high)};
 }
 
@@ -52,7 +52,7 @@ void WidePen::ForEachDot(Span span, const Dash& dash, FillRun fill) const {
 
 // The writable pixels of a row from `first` to before `end`: a figure's
 // rows are a few pixels each, too short to be worth a call.
-void WidePen::FillColumns(std::uint32_t* row, int first, int end, std::uint32_t value) const {
+inline void WidePen::FillColumns(std::uint32_t* row, int first, int end, std::uint32_t value) const {
   const int to = std::min(end, rows_.writable.right);
   for (int x = std::max(first, rows_.writable.left); x < to; ++x) row[x] = value;
 }
@@ -61,7 +61,7 @@ void WidePen::FillColumns(std::uint32_t* row, int first, int end, std::uint32_t 
 // does not depend on them, so only the dots that reach them are walked: a
 // dotted line across the picture is hundreds of dots. Rows outside are not
 // even worked out.
-void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
+inline void WidePen::Fill(int y, Span xs, std::uint32_t value, const Dash* dash) {
   const PixelBounds& writable = rows_.writable;
   if (y < writable.top || y >= writable.bottom) return;
   std::uint32_t* row = rows_.Row(y);
