@@ -1,6 +1,7 @@
 #include "qt_surface/joined_rects.h"
 
 #include <QRect>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -10,8 +11,14 @@ namespace {
 
 long long Area(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
+// Worked out inline, without QRect's union and intersection: every pair is
+// looked at, several times a time step.
 bool WorthJoining(const QRect& a, const QRect& b) {
-  return a.intersects(b) || Area(a | b) <= Area(a) + Area(b) + kJoinSlackPixels;
+  if (a.isEmpty() || b.isEmpty()) return true;  // the empty one adds nothing
+  if (a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom()) return true;
+  const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
+  const long long height = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
+  return width * height <= Area(a) + Area(b) + kJoinSlackPixels;
 }
 
 // Joins into `rects[at]` the first other rectangle worth it, and returns
