@@ -327,7 +327,12 @@ void QtDrawingSurface::ThinLine(const Figure& line) {
 }
 
 void QtDrawingSurface::WideCircle(const Figure& circle) {
-  if (circle.fillStyle == FillStyle::Solid) widePen_->Disc(circle.a, circle.size, ToQRgb(circle.fillColour));
+  const bool filled = circle.fillStyle == FillStyle::Solid;
+  if (filled && circle.drawStyle == DrawStyle::Solid) {
+    widePen_->FilledCircle(circle.a, circle.size, ToQRgb(circle.colour), ToQRgb(circle.fillColour));
+    return;
+  }
+  if (filled) widePen_->Disc(circle.a, circle.size, ToQRgb(circle.fillColour));
   widePen_->Circle(circle.a, circle.size, ToQRgb(circle.colour), circle.drawStyle);
 }
 

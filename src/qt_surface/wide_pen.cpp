@@ -184,6 +184,17 @@ void WidePen::Circle(DevicePoint centre, double radius, std::uint32_t value, Dra
     }
     return;
   }
+  Ring(centre, radius, value, nullptr);
+}
+
+void WidePen::FilledCircle(DevicePoint centre, double radius, std::uint32_t outline, std::uint32_t inside) {
+  if (!(radius >= 0)) return;
+  Ring(centre, radius, outline, &inside);
+}
+
+// Each row of the outline is two spans, and the inside the span between
+// them, so that a filled circle is one pass, each pixel painted once.
+void WidePen::Ring(DevicePoint centre, double radius, std::uint32_t outline, const std::uint32_t* inside) {
   const double outer = radius + half_;
   const double inner = std::max(0.0, radius - half_);
   const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
@@ -191,8 +202,12 @@ void WidePen::Circle(DevicePoint centre, double radius, std::uint32_t value, Dra
     const double offset = Centre(y) - centre.y;
     const double out = HalfChord(outer, offset);
     const double in = HalfChord(inner, offset);
-    Fill(y, CentresIn(centre.x - out, centre.x - in, rows_.width), value, nullptr);
-    Fill(y, CentresIn(centre.x + in, centre.x + out, rows_.width), value, nullptr);
+    std::uint32_t* row = rows_.Row(y);
+    const Span left = CentresIn(centre.x - out, centre.x - in, rows_.width);
+    const Span right = CentresIn(centre.x + in, centre.x + out, rows_.width);
+    FillColumns(row, left.first, left.end, outline);
+    if (inside) FillColumns(row, left.end, right.first, *inside);
+    FillColumns(row, right.first, right.end, outline);
   }
 }
 

@@ -29,6 +29,8 @@ class WidePen {
   void Disc(DevicePoint centre, double radius, std::uint32_t value);
   // The outline of a circle, clockwise from the top.
   void Circle(DevicePoint centre, double radius, std::uint32_t value, DrawStyle style);
+  // The same pixels as Disc in `inside` and then a whole Circle outline.
+  void FilledCircle(DevicePoint centre, double radius, std::uint32_t outline, std::uint32_t inside);
 
  private:
   struct Span {
@@ -51,6 +53,7 @@ class WidePen {
   void FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash);
   void Fill(int y, Span xs, std::uint32_t value, const Dash* dash);
   void FillColumns(std::uint32_t* row, int first, int end, std::uint32_t value) const;
+  void Ring(DevicePoint centre, double radius, std::uint32_t outline, const std::uint32_t* inside);
 
   PixelRows rows_;
   int width_;
