@@ -14,6 +14,12 @@ void DrawnAreas::Add(const QRect& area) {
     rects_.assign(1, around);
     return;
   }
+  // A figure's strokes come one after another and overlap: they are one
+  // area, which is what joining them later would make of them anyway.
+  if (!rects_.empty() && rects_.back().intersects(area)) {
+    rects_.back() |= area;
+    return;
+  }
   rects_.push_back(area);
 }
 
