@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 
 namespace trajectoire {
 
@@ -28,7 +27,9 @@ void DrawnAreas::Add(const DrawnAreas& areas) {
 }
 
 std::vector<QRect> DrawnAreas::Take() {
-  std::vector<QRect> taken = std::exchange(rects_, {});
+  // A copy, so that the list keeps its room: it fills again at every time step.
+  std::vector<QRect> taken = rects_;
+  rects_.clear();
   const auto corners = [](const QRect& r) { return std::tuple(r.top(), r.left(), r.bottom(), r.right()); };
   std::sort(taken.begin(), taken.end(), [&](const QRect& a, const QRect& b) { return corners(a) < corners(b); });
   taken.erase(std::unique(taken.begin(), taken.end()), taken.end());

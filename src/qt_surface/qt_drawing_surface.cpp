@@ -229,6 +229,7 @@ void QtDrawingSurface::PaintKept() {
   QRect around;
   for (const QRect& area : areas) around |= area;
   std::vector<const Figure*> reaching;
+  reaching.reserve(picture->size());
   for (const Figure& figure : *picture) {
     if (Overlap(figure.pixels, around)) reaching.push_back(&figure);
   }
