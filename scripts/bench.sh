@@ -10,9 +10,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bench=$here/build-bench/bench/trajectoire_bench
 QT_QPA_PLATFORM=offscreen "$bench" "$@"
 [ $# -gt 0 ] && exit 0
-# The CPU of one paced run varies with what else the machine does: each is run three times, in
-# random turns with the floor, and their medians set beside each other.
-beside_floor=(--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true)
+# The CPU of one paced run varies with what else the machine does, by a third from one run to the
+# next: each is run five times, in random turns with the floor, and their medians set beside each other.
+beside_floor=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true)
 echo; echo "On an X server (Xvfb), 1024 x 768 at 100%, with the export beside an unpaced run on screen:"
 xvfb-run -a -s '-screen 0 1024x768x24' env QT_QPA_PLATFORM=xcb "$bench" "${beside_floor[@]}" \
   --benchmark_filter='BM_PacedRun/|BM_PacedRunEveryTool|BM_FloorWidget|BM_UnpacedRun/100/|BM_ExportAnimation/100/'
