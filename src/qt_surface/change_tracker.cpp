@@ -59,15 +59,18 @@ void ChangeTracker::AddNotRedrawn() {
 }
 
 void ChangeTracker::Cleared() {
+  lastGroup_.reset();
   if (pictureWhole_) {
     AddNotRedrawn();
     std::swap(last_, picture_);  // keeps both vectors' room for the next picture
+    if (group_ && group_->ended) lastGroup_ = std::move(group_);
   } else {
     changed_.Add(drawn_);
     changedSinceCopy_.Add(drawn_);
     last_.clear();
   }
   picture_.clear();
+  group_.reset();
   pictureWhole_ = true;
   drawn_.Clear();
 }
@@ -79,6 +82,8 @@ void ChangeTracker::Forget() {
   last_.clear();
   picture_.clear();
   unpainted_.Clear();
+  group_.reset();
+  lastGroup_.reset();
 }
 
 // While figures are kept, where the image is not white is theirs, the
@@ -121,6 +126,39 @@ std::vector<QRect> ChangeTracker::TakeChangedSinceCopy() {
 std::vector<QRect> ChangeTracker::TakeUnpainted() {
   SettleNotRedrawn();
   return unpainted_.Take();
+}
+
+void ChangeTracker::StartGroup(const GroupKey& key, const FigureStyles& from) {
+  group_.reset();
+  if (KeepsNext()) group_ = Group{key, picture_.size(), 0, from, from, false};
+}
+
+// A group some of whose figures were not kept cannot be kept again.
+void ChangeTracker::EndGroup(const FigureStyles& to) {
+  if (!group_ || group_->ended) return;
+  if (!pictureWhole_) {
+    group_.reset();
+    return;
+  }
+  group_->count = picture_.size() - group_->first;
+  group_->to = to;
+  group_->ended = true;
+}
+
+// The group's figures are the last picture's, at the same places: they
+// cover the same pixels and change none.
+std::optional<FigureStyles> ChangeTracker::KeepGroupAgain(const GroupKey& key, const FigureStyles& from) {
+  if (!lastGroup_ || !pictureWhole_) return std::nullopt;
+  const Group& last = *lastGroup_;
+  const std::size_t end = last.first + last.count;
+  if (last.first != picture_.size() || end > last_.size() || last.from != from || last.key != key) {
+    return std::nullopt;
+  }
+  picture_.insert(picture_.end(), last_.begin() + static_cast<std::ptrdiff_t>(last.first),
+                  last_.begin() + static_cast<std::ptrdiff_t>(end));
+  group_ = std::move(lastGroup_);
+  lastGroup_.reset();
+  return group_->to;
 }
 
 }  // namespace trajectoire

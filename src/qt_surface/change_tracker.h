@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ struct Figure {
   const std::string* text = nullptr;
 
   bool SameAs(const Figure& other) const;
+};
+
+// The fill colour and styles that figures are drawn with.
+struct FigureStyles {
+  Colour fillColour;
+  FillStyle fillStyle;
+  DrawStyle drawStyle;
+
+  friend bool operator==(const FigureStyles&, const FigureStyles&) = default;
 };
 
 // Where an image that is drawn anew from white at every time step may have
@@ -78,7 +88,25 @@ class ChangeTracker {
   // pixel as in the picture last painted.
   std::vector<QRect> TakeUnpainted();
 
+  // The figures kept from now until EndGroup are the picture's group `key`,
+  // drawn from `from`.
+  void StartGroup(const GroupKey& key, const FigureStyles& from);
+  void EndGroup(const FigureStyles& to);
+  // Keeps next, unchanged, the figures of the last picture's group `key`
+  // when that group started at this same place from the same styles, and
+  // returns the styles it left; otherwise nothing.
+  std::optional<FigureStyles> KeepGroupAgain(const GroupKey& key, const FigureStyles& from);
+
  private:
+  struct Group {
+    GroupKey key;
+    std::size_t first;
+    std::size_t count;
+    FigureStyles from;
+    FigureStyles to;
+    bool ended;
+  };
+
   void Changed(const QRect& area);
   void SettleNotRedrawn();
   void StopKeeping();
@@ -93,6 +121,8 @@ class ChangeTracker {
   std::vector<Figure> last_;
   // Whether picture_ holds every figure drawn since the last Cls.
   bool pictureWhole_ = true;
+  std::optional<Group> group_;      // this picture's
+  std::optional<Group> lastGroup_;  // last_'s, while every one of its figures is kept
 };
 
 }  // namespace trajectoire

@@ -218,6 +218,19 @@ void QtDrawingSurface::Draw(Figure figure) {
   changes_.Drew(std::move(figure), unchanged != nullptr);
 }
 
+bool QtDrawingSurface::DrawGroupAgain(const GroupKey& key) {
+  const std::optional<FigureStyles> after = changes_.KeepGroupAgain(key, Styles());
+  if (!after) return false;
+  SetFillColor(after->fillColour);
+  SetFillStyle(after->fillStyle);
+  SetDrawStyle(after->drawStyle);
+  return true;
+}
+
+void QtDrawingSurface::StartGroup(const GroupKey& key) { changes_.StartGroup(key, Styles()); }
+
+void QtDrawingSurface::EndGroup() { changes_.EndGroup(Styles()); }
+
 // Each area where the kept figures differ from what the image holds is
 // painted anew, joined into as few as the box repaints: each area costs a
 // look at every figure that reaches any of them.

@@ -72,10 +72,14 @@ class QtDrawingSurface final : public DrawingSurface {
   void Print(UserPoint at, const std::string& text, float height, Colour colour) override;
   Picture Image() override;
   ImageUpdate UpdatedImage() override;
+  bool DrawGroupAgain(const GroupKey& key) override;
+  void StartGroup(const GroupKey& key) override;
+  void EndGroup() override;
 
  private:
   // The image's pixels, known without asking the image: figures are placed many times a step.
   QRect ImageRect() const { return QRect(0, 0, rows_.width, rows_.height); }
+  FigureStyles Styles() const { return FigureStyles{GetFillColor(), GetFillStyle(), GetDrawStyle()}; }
   void StartDrawing();
   void MapUserCoordinates();
   DevicePoint ToDevice(UserPoint point) const;
