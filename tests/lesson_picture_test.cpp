@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,6 +84,31 @@ TEST_P(LessonPictureTest, TheLegendsLettersGrowWithTheScale) {
   const int atOne = inkHeight(1);
   ASSERT_GT(atOne, 8) << "letters of 12 units are drawn at all";
   EXPECT_NEAR(inkHeight(scale), atOne * scale, 2 + scale) << "at scale " << scale;
+}
+
+// Drawn step after step on one surface, as a run draws it, where the arrows
+// at the marks are drawn again between marks, each picture is the moment
+// drawn alone on a new surface: across the mark at the first second too.
+TEST_P(LessonPictureTest, DrawnStepAfterStepEachPictureIsTheMomentDrawnAlone) {
+  const auto surfaceAtScale = [this] {
+    auto surface = std::make_unique<QtDrawingSurface>(kScenePixelWidth, kScenePixelHeight);
+    surface->SetPixelScale(GetParam());
+    surface->Scale(kSceneUpperLeft, kSceneLowerRight);
+    return surface;
+  };
+  for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
+    const LessonTools every{view, true, true, true};
+    const std::unique_ptr<QtDrawingSurface> surface = surfaceAtScale();
+    LessonScene scene(every);
+    for (int step = 95; step <= 105; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const RunSoFar run = RunUntil(100, step);
+      scene.Draw(*surface, run.Moment());
+      const std::unique_ptr<QtDrawingSurface> alone = surfaceAtScale();
+      LessonScene(every).Draw(*alone, run.Moment());
+      ASSERT_TRUE(SamePixels(alone->Image(), surface->Image()));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LessonPictureTest, ::testing::Values(1.0, 1.5, 2.0, 3.0),

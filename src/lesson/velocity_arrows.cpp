@@ -1,5 +1,8 @@
 #include "lesson/velocity_arrows.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "animation/draw_scene.h"
 #include "animation/experiment.h"
 #include "lesson/arrow.h"
@@ -16,24 +19,53 @@ void DrawVelocity(DrawingSurface& surface, UserPoint at, Velocity velocity, cons
   if (tools.vectors) DrawArrow(surface, at, velocity, kVelocityColour);
 }
 
-// A mark's arrows: its velocity at `second` and the change from there to the next second.
-void DrawMark(DrawingSurface& surface, UserPoint at, Velocity (*velocityAt)(double), int second,
-              const LessonTools& tools, const FrameOfReference& frame) {
-  const Velocity velocity = frame.Of(velocityAt(second));
-  DrawVelocity(surface, at, velocity, tools);
-  if (tools.deltaV) DrawArrow(surface, at, frame.Of(velocityAt(second + 1)) - velocity, kVelocityChangeColour);
+// A mark and the ball's velocity there, at its second and at the next.
+struct Mark {
+  UserPoint at;
+  Velocity velocity;
+  Velocity next;
+};
+
+Mark MarkAt(UserPoint at, Velocity (*velocityAt)(double), int second, const FrameOfReference& frame) {
+  return Mark{at, frame.Of(velocityAt(second)), frame.Of(velocityAt(second + 1))};
+}
+
+// A mark's arrows: its velocity and the change from there to the next second.
+void DrawMark(DrawingSurface& surface, const Mark& mark, const LessonTools& tools) {
+  DrawVelocity(surface, mark.at, mark.velocity, tools);
+  if (tools.deltaV) DrawArrow(surface, mark.at, mark.next - mark.velocity, kVelocityChangeColour);
+}
+
+// The marks' arrows change only when a mark is added, once a simulated
+// second; at the steps between, the surface draws them again as they were,
+// named by all they are drawn from.
+void DrawMarks(DrawingSurface& surface, const SceneMoment& moment, const LessonTools& tools,
+               const FrameOfReference& frame) {
+  const int count = moment.samples.lstX.ListCount();
+  std::vector<Mark> marks;
+  marks.reserve(2 * static_cast<std::size_t>(count));
+  for (int second = 0; second < count; ++second) {
+    const TrailMarks at = MarksOf(moment.samples, second, frame.scene());
+    marks.push_back(MarkAt(at.ball, BallVelocity, second, frame));
+    marks.push_back(MarkAt(at.reference, ReferenceBallVelocity, second, frame));
+  }
+  GroupKey key{static_cast<double>(tools.vectors), static_cast<double>(tools.components),
+               static_cast<double>(tools.deltaV)};
+  key.reserve(key.size() + 6 * marks.size());
+  for (const Mark& mark : marks) {
+    key.insert(key.end(), {mark.at.x, mark.at.y, mark.velocity.vx, mark.velocity.vy, mark.next.vx, mark.next.vy});
+  }
+  if (surface.DrawGroupAgain(key)) return;
+  surface.StartGroup(key);
+  for (const Mark& mark : marks) DrawMark(surface, mark, tools);
+  surface.EndGroup();
 }
 
 }  // namespace
 
 void DrawVelocityArrows(DrawingSurface& surface, const SceneMoment& moment, const LessonTools& tools,
                         const FrameOfReference& frame) {
-  const int count = moment.samples.lstX.ListCount();
-  for (int second = 0; second < count; ++second) {
-    const TrailMarks marks = MarksOf(moment.samples, second, frame.scene());
-    DrawMark(surface, marks.ball, BallVelocity, second, tools, frame);
-    DrawMark(surface, marks.reference, ReferenceBallVelocity, second, tools, frame);
-  }
+  DrawMarks(surface, moment, tools, frame);
   const ThrowStep& step = moment.step;
   const auto y = static_cast<float>(step.yBall);
   const UserPoint ball{static_cast<float>(frame.X(step.xBall, step.xCart)), y};
