@@ -11,11 +11,11 @@ namespace {
 
 long long Area(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
 
-// Worked out inline, without QRect's union and intersection: every pair is
-// looked at, several times a time step.
+// Worked out inline, without QRect's union: every pair is looked at,
+// several times a time step.
 bool WorthJoining(const QRect& a, const QRect& b) {
   if (a.isEmpty() || b.isEmpty()) return true;  // the empty one adds nothing
-  if (a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom()) return true;
+  if (Overlap(a, b)) return true;
   const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
   const long long height = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
   return width * height <= Area(a) + Area(b) + kJoinSlackPixels;

@@ -35,12 +35,6 @@ Figure::Kind KindOf(LineShape shape) {
 
 Pixel ToDot(QPoint point) { return Pixel{point.x(), point.y()}; }
 
-// QRect::intersects, inline: every figure is looked at for every area painted again.
-bool Overlap(const QRect& a, const QRect& b) {
-  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-         b.top() <= a.bottom();
-}
-
 DevicePoint Whole(QPoint pixel) { return DevicePoint{static_cast<double>(pixel.x()), static_cast<double>(pixel.y())}; }
 
 QPoint PixelOf(DevicePoint whole) { return QPoint(static_cast<int>(whole.x), static_cast<int>(whole.y)); }

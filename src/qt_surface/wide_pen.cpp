@@ -35,6 +35,11 @@ inline WidePen::Span WidePen::Within(Span span, int low, int high) {
   return Span{std::max(span.first, low), std::min(span.end, high)};
 }
 
+// A figure's rows that are writable: the others are not even worked out.
+inline WidePen::Span WidePen::WritableRows(Span ys) const {
+  return Within(ys, rows_.writable.top, rows_.writable.bottom);
+}
+
 // Along an axis a dotted outline moves a whole pixel at a time, so its dots
 // and gaps are runs of whole pixels, the first as long as what is left of it.
 template <typename FillRun>
@@ -79,18 +84,13 @@ void WidePen::FillRect(double left, double top, double right, double bottom, std
   const Span xs = CentresIn(left, right, rows_.width);
   const Span ys = CentresIn(top, bottom, rows_.height);
   if (dash && !dash->alongX) {
-    ForEachDot(Within(ys, rows_.writable.top, rows_.writable.bottom), *dash, [&](int first, int end) {
+    ForEachDot(WritableRows(ys), *dash, [&](int first, int end) {
       for (int y = first; y < end; ++y) FillColumns(rows_.Row(y), xs.first, xs.end, value);
     });
     return;
   }
-  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
-    if (dash) {
-      Fill(y, xs, value, dash);
-    } else {
-      FillColumns(rows_.Row(y), xs.first, xs.end, value);
-    }
-  }
+  const Span writable = WritableRows(ys);
+  for (int y = writable.first; y < writable.end; ++y) Fill(y, xs, value, dash);
 }
 
 void WidePen::FilledBox(DevicePoint a, DevicePoint b, std::uint32_t value) {
@@ -141,7 +141,8 @@ void WidePen::Segment(DevicePoint from, DevicePoint to, std::uint32_t value, Dra
   const Span ys = CentresIn(std::min(from.y, to.y) - half_, std::max(from.y, to.y) + half_, rows_.height);
   // Once per segment, not per row: an arrow's slanted shaft and head are many rows.
   const double perRow = 1 / (to.y - from.y);
-  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
+  const Span writable = WritableRows(ys);
+  for (int y = writable.first; y < writable.end; ++y) {
     double t0 = (Centre(y) - half_ - from.y) * perRow;
     double t1 = (Centre(y) + half_ - from.y) * perRow;
     if (t0 > t1) std::swap(t0, t1);
@@ -158,7 +159,8 @@ void WidePen::Disc(DevicePoint centre, double radius, std::uint32_t value) {
   if (!(radius >= 0)) return;
   const double outer = radius + half_;
   const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
-  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
+  const Span writable = WritableRows(ys);
+  for (int y = writable.first; y < writable.end; ++y) {
     const double across = HalfChord(outer, Centre(y) - centre.y);
     Fill(y, CentresIn(centre.x - across, centre.x + across, rows_.width), value, nullptr);
   }
@@ -198,7 +200,8 @@ void WidePen::Ring(DevicePoint centre, double radius, std::uint32_t outline, con
   const double outer = radius + half_;
   const double inner = std::max(0.0, radius - half_);
   const Span ys = CentresIn(centre.y - outer, centre.y + outer, rows_.height);
-  for (int y = std::max(ys.first, rows_.writable.top); y < std::min(ys.end, rows_.writable.bottom); ++y) {
+  const Span writable = WritableRows(ys);
+  for (int y = writable.first; y < writable.end; ++y) {
     const double offset = Centre(y) - centre.y;
     const double out = HalfChord(outer, offset);
     const double in = HalfChord(inner, offset);

@@ -48,6 +48,7 @@ class WidePen {
 
   Span CentresIn(double low, double high, int extent) const;
   static Span Within(Span span, int low, int high);
+  Span WritableRows(Span ys) const;
   template <typename FillRun>
   void ForEachDot(Span span, const Dash& dash, FillRun fill) const;
   void FillRect(double left, double top, double right, double bottom, std::uint32_t value, const Dash* dash);
