@@ -5,13 +5,14 @@
 #include <QRect>
 #include <QRegion>
 #include <ostream>
+#include <vector>
 
 #include "support/region_printing.h"
 
 namespace trajectoire::testing {
 namespace {
 
-QRegion Rects(std::initializer_list<QRect> rects) {
+QRegion Region(const std::vector<QRect>& rects) {
   QRegion region;
   for (const QRect& rect : rects) region += rect;
   return region;
@@ -19,33 +20,32 @@ QRegion Rects(std::initializer_list<QRect> rects) {
 
 struct JoinCase {
   const char* name;
-  QRegion changed;
-  QRegion expected;
+  std::vector<QRect> changed;
+  std::vector<QRect> expected;
 };
 
 TEST(JoinedRectsTest, JoinsRectanglesWhereTheRectangleAroundThemAddsLittle) {
   const JoinCase cases[] = {
-      {"nothing", QRegion(), QRegion()},
-      {"one", Rects({{10, 20, 30, 16}}), Rects({{10, 20, 30, 16}})},
+      {"nothing", {}, {}},
+      {"one", {{10, 20, 30, 16}}, {{10, 20, 30, 16}}},
       // Bands of 16 rows down a moving ball, each a little wider or narrower.
-      {"bands one under another", Rects({{100, 32, 10, 16}, {98, 48, 14, 16}, {101, 64, 8, 16}}),
-       Rects({{98, 32, 14, 48}})},
+      {"bands one under another", {{100, 32, 10, 16}, {98, 48, 14, 16}, {101, 64, 8, 16}}, {{98, 32, 14, 48}}},
       // 10 x 16 each, 400 pixels apart: the rectangle around them adds 6,400 pixels.
-      {"far apart in one band", Rects({{0, 0, 10, 16}, {410, 0, 10, 16}}), Rects({{0, 0, 10, 16}, {410, 0, 10, 16}})},
+      {"far apart in one band", {{0, 0, 10, 16}, {410, 0, 10, 16}}, {{0, 0, 10, 16}, {410, 0, 10, 16}}},
       // Around them, 64 x 64 more than the two: the most that is joined.
-      {"at the slack", Rects({{0, 0, 64, 32}, {0, 96, 64, 32}}), Rects({{0, 0, 64, 128}})},
-      {"one row past it", Rects({{0, 0, 64, 32}, {0, 97, 64, 32}}), Rects({{0, 0, 64, 32}, {0, 97, 64, 32}})},
+      {"at the slack", {{0, 0, 64, 32}, {0, 96, 64, 32}}, {{0, 0, 64, 128}}},
+      {"one row past it", {{0, 0, 64, 32}, {0, 97, 64, 32}}, {{0, 0, 64, 32}, {0, 97, 64, 32}}},
       // The top one is worth joining to neither below it alone, but is to the two joined.
-      {"joined again once grown", Rects({{0, 0, 100, 16}, {0, 40, 10, 50}, {90, 40, 10, 50}}),
-       Rects({{0, 0, 100, 90}})},
-      {"two far clusters stay two", Rects({{10, 10, 5, 16}, {12, 26, 5, 16}, {600, 300, 5, 16}, {601, 316, 5, 16}}),
-       Rects({{10, 10, 7, 32}, {600, 300, 6, 32}})},
+      {"joined again once grown", {{0, 0, 100, 16}, {0, 40, 10, 50}, {90, 40, 10, 50}}, {{0, 0, 100, 90}}},
+      {"two far clusters stay two",
+       {{10, 10, 5, 16}, {12, 26, 5, 16}, {600, 300, 5, 16}, {601, 316, 5, 16}},
+       {{10, 10, 7, 32}, {600, 300, 6, 32}}},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const QRegion joined = JoinNearbyRects(c.changed);
-    EXPECT_EQ(joined, c.expected);
-    EXPECT_TRUE((c.changed - joined).isEmpty()) << "covers all that changed";
+    const QRegion joined = Region(JoinNearbyRects(c.changed));
+    EXPECT_EQ(joined, Region(c.expected));
+    EXPECT_TRUE((Region(c.changed) - joined).isEmpty()) << "covers all that changed";
   }
 }
 

@@ -107,6 +107,13 @@ TEST_F(PictureBoxTest, AtTheCrispScaleShowsTheImagePixelForPixel) {
     DrawStep(201);
     const QRegion repainted = box.ShowImage();
     ExpectRepaintedOnlyWhatChanged(repainted, before, surface.Image(), box.contentsRect().topLeft(), BoxArea());
+
+    // What the screen showed, with only those rectangles painted over it,
+    // is the new picture; the painting starts at the top left of them all.
+    QImage screen = image;
+    box.render(&screen, repainted.boundingRect().topLeft() - box.contentsRect().topLeft(), repainted);
+    EXPECT_EQ(screen, surface.qImage().convertToFormat(QImage::Format_RGB32))
+        << "after repainting " << ::testing::PrintToString(repainted);
   }
 }
 

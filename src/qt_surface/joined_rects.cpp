@@ -45,10 +45,4 @@ std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects) {
   return rects;
 }
 
-QRegion JoinNearbyRects(const QRegion& region) {
-  QRegion joined;
-  for (const QRect& rect : JoinNearbyRects(std::vector<QRect>(region.begin(), region.end()))) joined += rect;
-  return joined;
-}
-
 }  // namespace trajectoire

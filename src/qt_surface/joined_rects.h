@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QRegion>
 #include <vector>
 
 namespace trajectoire {
@@ -19,11 +18,9 @@ inline bool Overlap(const QRect& a, const QRect& b) {
 // pixels copied.
 inline constexpr int kJoinSlackPixels = 64 * 64;
 
-// A region that covers `region` in few rectangles: those that overlap, or
-// lie close enough that the rectangle around them adds at most
+// Rectangles that cover `rects` in fewer, none overlapping: those that
+// overlap, or lie close enough that the rectangle around them adds at most
 // kJoinSlackPixels, are joined, again and again until none are.
-QRegion JoinNearbyRects(const QRegion& region);
-// The same for rectangles that may overlap: those it returns do not.
 std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects);
 
 }  // namespace trajectoire

@@ -36,7 +36,8 @@ bool PictureBox::SetZoom(double zoom) {
 // few rectangles, as each costs a call of its own; what is repainted beyond
 // them is painted again the same.
 QRegion PictureBox::ShowImage() {
-  const QRegion changed = JoinNearbyRects(InBox(JoinNearbyRects(surface_.TakeChangedAreas())));
+  QRegion changed;
+  for (const QRect& rect : JoinNearbyRects(InBox(JoinNearbyRects(surface_.TakeChangedAreas())))) changed += rect;
   if (!changed.isEmpty()) update(changed);
   return changed;
 }
@@ -45,15 +46,19 @@ QRegion PictureBox::ShowImage() {
 // crisp pixel scale, one of its pixels is one pixel of the screen.
 double PictureBox::ImagePixelsPerBoxPixel() const { return surface_.pixelScale() / zoom_; }
 
-QRegion PictureBox::InBox(const std::vector<QRect>& imagePixels) const {
+// Rounded out to whole pixels of the box, rectangles that were apart may
+// overlap: they are joined again.
+std::vector<QRect> PictureBox::InBox(const std::vector<QRect>& imagePixels) const {
   const double ratio = ImagePixelsPerBoxPixel();
   const QPoint origin = contentsRect().topLeft();
-  QRegion inBox;
+  std::vector<QRect> inBox;
+  inBox.reserve(imagePixels.size());
   for (const QRect& pixels : imagePixels) {
     const QRectF area(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
-    inBox += area.toAlignedRect().translated(origin);
+    const QRect shown = area.toAlignedRect().translated(origin) & contentsRect();
+    if (!shown.isEmpty()) inBox.push_back(shown);
   }
-  return inBox & contentsRect();
+  return inBox;
 }
 
 QRectF PictureBox::PictureRect() {

@@ -38,7 +38,7 @@ class PictureBox final : public QFrame {
 
  private:
   double ImagePixelsPerBoxPixel() const;
-  QRegion InBox(const std::vector<QRect>& imagePixels) const;
+  std::vector<QRect> InBox(const std::vector<QRect>& imagePixels) const;
   void PaintBorder(QPainter& painter);
   QRectF PictureRect();
   void PaintPicture(QPainter& painter);
