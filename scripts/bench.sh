@@ -4,6 +4,7 @@
 # window's pixels reach a display, each beside the floor: a bare widget repainting a small rectangle
 # at the same pace; at 100% also the export beside an unpaced run on screen. Arguments go to Google
 # Benchmark, e.g. --benchmark_filter=DrawScene for the painting alone; they skip the runs on the X server.
+# scripts/instructions.sh counts the instructions of the paced runs and the floor, which do not vary.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" bench libbenchmark-dev xvfb
