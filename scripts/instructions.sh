@@ -2,7 +2,7 @@
 # Counts with valgrind's callgrind the instructions of a step of a paced run at 100, beside the
 # floor's whole tick (the bare widget of bench.sh), on an X server (Xvfb) at 100% and at 200%.
 # The CPU times bench.sh prints vary with the machine's state, the floor's by as much as three
-# times from one hour to the next; these counts do not. It takes some ten minutes.
+# times within the hour; these counts do not. It takes some two minutes once built.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" bench libbenchmark-dev xvfb valgrind
