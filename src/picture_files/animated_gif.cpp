@@ -125,8 +125,8 @@ void AnimatedGifEncoder::WriteLoopForever() {
 }
 
 // Not disposed of, the frame stays under the next one, which only draws what changed.
-void AnimatedGifEncoder::Write(const Frame& frame) {
-  const FramePixels& pixels = frame.pixels;
+void AnimatedGifEncoder::Write(Frame& frame) {
+  FramePixels& pixels = frame.pixels;
   const int transparent = pixels.transparentIndex ? *pixels.transparentIndex : NO_TRANSPARENT_COLOR;
   const GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.delay, transparent};
   GifByteType extension[4];
@@ -137,19 +137,8 @@ void AnimatedGifEncoder::Write(const Frame& frame) {
   if (!local) ForgetLocalColours(gif_.get());
   const PixelRect& rect = pixels.rect;
   Check(EGifPutImageDesc(gif_.get(), rect.left, rect.top, rect.width, rect.height, false, local.get()), "frame");
-  WriteIndices(pixels.indices);
-}
-
-// giflib has written the code size of the colour table the frame uses; it
-// takes the compressed sub-blocks as they are and ends them itself.
-void AnimatedGifEncoder::WriteIndices(const std::vector<std::uint8_t>& indices) {
-  const ColorMapObject* colours = gif_->Image.ColorMap ? gif_->Image.ColorMap : gif_->SColorMap;
-  const std::vector<std::uint8_t>& blocks = lzw_.Encode(colours->BitsPerPixel, indices);
-  Check(EGifPutCode(gif_.get(), LzwCoder::CodeSize(colours->BitsPerPixel), blocks.data()), "pixels");
-  for (std::size_t at = blocks[0] + 1; blocks[at] != 0; at += blocks[at] + 1) {
-    Check(EGifPutCodeNext(gif_.get(), &blocks[at]), "pixels");
-  }
-  Check(EGifPutCodeNext(gif_.get(), nullptr), "pixels");
+  // giflib masks the indices to the table's bits in place as it codes them: ours already fit.
+  Check(EGifPutLine(gif_.get(), pixels.indices.data(), static_cast<int>(pixels.indices.size())), "pixels");
 }
 
 std::vector<std::uint8_t> AnimatedGifEncoder::Finish() {

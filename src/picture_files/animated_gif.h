@@ -8,7 +8,6 @@
 #include "drawing_surface/picture.h"
 #include "picture_files/colour_table.h"
 #include "picture_files/frame_pixels.h"
-#include "picture_files/lzw_coder.h"
 
 struct GifFileType;
 
@@ -58,8 +57,7 @@ class AnimatedGifEncoder {
   GifFileType* OpenGif();
   void Start(const Picture& first, int delay);
   void WriteLoopForever();
-  void Write(const Frame& frame);
-  void WriteIndices(const std::vector<std::uint8_t>& indices);
+  void Write(Frame& frame);
   void Check(int result, const char* what);
 
   int width_;
@@ -68,7 +66,6 @@ class AnimatedGifEncoder {
   std::unique_ptr<GifFileType, GifCloser> gif_;  // after bytes_, which it writes into until it is closed
   std::optional<ColourTable> globalColours_;
   std::optional<Frame> held_;
-  LzwCoder lzw_;
   Picture last_;  // the picture the frames so far leave on screen
   // Whether last_ is the picture of the last call, which a rectangle of changes is counted from.
   bool lastIsPictureBefore_ = false;
