@@ -288,6 +288,21 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>trajectoire::AnimationExportProgress</name>
+    <message>
+        <source>The animation could not be saved to &quot;%1&quot;.</source>
+        <translation>L&apos;animation n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Playing the throw into %1</source>
+        <translation>Enregistrement du lancer dans %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>trajectoire::DataWindow</name>
     <message>
         <source>Trajectoire: the samples</source>
@@ -462,18 +477,6 @@ Touches&#xa0;:
     <message>
         <source>The picture could not be saved to &quot;%1&quot;.</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Playing the throw into %1</source>
-        <translation>Enregistrement du lancer dans %1</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The animation could not be saved to &quot;%1&quot;.</source>
-        <translation>L&apos;animation n&apos;a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Table and graphs of the samples</source>

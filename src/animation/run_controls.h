@@ -16,6 +16,8 @@ class RunControls {
   virtual std::int16_t SpeedValue() const = 0;
   virtual void SetRunEnabled(bool enabled) = 0;
   virtual void ShowClock(const std::string& caption) = 0;
+  // The run has taken a sample: the Sample lists have a new entry, or were emptied and have their first.
+  virtual void SamplesChanged() {}
   // Tells what the picture now shows, for those who listen rather than look.
   virtual void DescribePicture(const PictureDescription& description) = 0;
   // The picture on the surface has changed and is to be shown.

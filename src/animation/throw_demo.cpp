@@ -69,6 +69,7 @@ void ThrowDemo::Animate() {
       samples_.Append(step.xBall, step.yBall);
       lastSample_ = {seconds, step};
       ShowSecondsOnClock();
+      controls_.SamplesChanged();
       Tell(Told::Sample);
       ++seconds;
     }

@@ -7,31 +7,26 @@
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLocale>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <cmath>
 
 #include "animation/clock_text.h"
 #include "animation/scene_area.h"
 #include "animation_export/animation_export.h"
+#include "animation_export/laid_out_picture.h"
 #include "data_window/data_window.h"
-#include "language/picture_wording.h"
 #include "language/user_numbers.h"
 #include "lesson_controls/lesson_controls.h"
 #include "main_window/accessible_roles.h"
-#include "main_window/animation_exporter.h"
+#include "main_window/animation_export_progress.h"
 #include "main_window/caption_frame.h"
 #include "main_window/command_button.h"
 #include "main_window/focus_mark.h"
 #include "main_window/frame_placement.h"
 #include "main_window/layout.h"
+#include "main_window/write_error.h"
 #include "main_window/zoom_steps.h"
-#include "picture_files/atomic_file.h"
-#include "picture_files/output_file.h"
 #include "picture_files/save_picture.h"
 #include "qt_surface/picture_box.h"
 
@@ -54,8 +49,6 @@ QFont Bookman(double points, QFont::Weight weight) {
   return font;
 }
 
-int Scaled(double twips, double zoom) { return static_cast<int>(std::lround(twips * zoom / kTwipsPerPixel)); }
-
 TwipsBox TwipsOf(const QRect& pixels) {
   return TwipsBox{TwipsFromPixels(pixels.left()), TwipsFromPixels(pixels.top()), TwipsFromPixels(pixels.width()),
                   TwipsFromPixels(pixels.height())};
@@ -72,8 +65,8 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& to
       surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, UserNumberText()},
       scene_(tools),
-      demo_(*this, surface_, samples_, scene_),
-      pacer_(stepSlot) {
+      runControls_(stepSlot, samples_),
+      demo_(runControls_, surface_, samples_, scene_) {
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
@@ -87,7 +80,7 @@ MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& to
   // A projector plugged in, or another resolution chosen, changes the screen under the window.
   connect(screen(), &QScreen::geometryChanged, this, &MainWindow::CoverScreen);
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
-  Apply(FrameZoom::LaidOut(FitZoom()));
+  ZoomFrame(FrameZoom::LaidOut(FitZoom()));
 }
 
 // Window managers and compositors give a window in the full-screen state the
@@ -100,24 +93,18 @@ void MainWindow::CoverScreen(const QRect& screenGeometry) {
   setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
-template <typename Control>
-Control* MainWindow::Lay(Control* control, const char* name, TwipsBox box, double points) {
-  control->setObjectName(QString::fromLatin1(name));
-  laidOut_.push_back({control, box, points});
-  return control;
-}
-
 void MainWindow::CreateControls() {
-  frame_ = Lay(new CaptionFrame(kCaption, this), "MainFrame", layout::kFrame, kFramePoints);
+  frame_ = layout_.Place(new CaptionFrame(kCaption, this), "MainFrame", layout::kFrame, kFramePoints);
   frame_->setFont(Bookman(kFramePoints, QFont::DemiBold));
 
-  pictureBox_ = Lay(new PictureBox(surface_, layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
-  runButton_ = Lay(new CommandButton(QStringLiteral("RUN"), frame_), "cmdRun", layout::kRun);
-  stopButton_ = Lay(new CommandButton(QStringLiteral("STOP"), frame_), "cmdStop", layout::kStop);
-  quitButton_ = Lay(new CommandButton(QStringLiteral("QUIT"), frame_), "Command1", layout::kQuit);
-  saveButton_ = Lay(new CommandButton(QStringLiteral("SAVE"), frame_), "cmdSave", layout::kSave);
+  pictureBox_ =
+      layout_.Place(new PictureBox(surface_, layout::kPictureBorder, frame_), "MainPicture", layout::kPicture);
+  runButton_ = layout_.Place(new CommandButton(QStringLiteral("RUN"), frame_), "cmdRun", layout::kRun);
+  stopButton_ = layout_.Place(new CommandButton(QStringLiteral("STOP"), frame_), "cmdStop", layout::kStop);
+  quitButton_ = layout_.Place(new CommandButton(QStringLiteral("QUIT"), frame_), "Command1", layout::kQuit);
+  saveButton_ = layout_.Place(new CommandButton(QStringLiteral("SAVE"), frame_), "cmdSave", layout::kSave);
 
-  speedBar_ = Lay(new QScrollBar(Qt::Horizontal, frame_), "HscSpeed", layout::kSpeed);
+  speedBar_ = layout_.Place(new QScrollBar(Qt::Horizontal, frame_), "HscSpeed", layout::kSpeed);
   speedBar_->setRange(layout::kSpeedMinimum, layout::kSpeedMaximum);
   speedBar_->setSingleStep(layout::kSpeedSmallChange);
   speedBar_->setPageStep(layout::kSpeedLargeChange);
@@ -126,32 +113,29 @@ void MainWindow::CreateControls() {
   // Qt's scroll bars take Right for "less"; here Right and Up mean more steps, slower motion.
   speedBar_->setInvertedControls(false);
 
-  speedLabel_ = Lay(new QLabel(kSpeedCaption, frame_), "Label1", layout::kSpeedLabel, kSpeedLabelPoints);
+  speedLabel_ = layout_.Place(new QLabel(kSpeedCaption, frame_), "Label1", layout::kSpeedLabel, kSpeedLabelPoints);
   speedLabel_->setFont(Bookman(kSpeedLabelPoints, QFont::Light));
 
-  clockLabel_ = Lay(new QLabel(frame_), "lblClock", layout::kClock, kClockPoints);
+  clockLabel_ = layout_.Place(new QLabel(frame_), "lblClock", layout::kClock, kClockPoints);
   clockLabel_->setFont(Bookman(kClockPoints, QFont::DemiBold));
   clockLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   focusMark_ = new FocusMark(frame_);
-  exporter_ = new AnimationExporter(this);
+  animationExport_ = new AnimationExportProgress(this);
   lessonControls_ = new LessonControls(scene_, demo_, this);
+  runControls_.Attach({runButton_, speedBar_, clockLabel_, pictureBox_});
+  runControls_.onRunning = [this](bool running) { lessonControls_->SetRunning(running); };
+  runControls_.onSamples = [this] { FollowSamples(); };
 }
 
 void MainWindow::ConnectControls() {
   connect(runButton_, &QPushButton::clicked, this, [this] {
-    pacer_.Restart();
+    runControls_.RestartPace();
     demo_.Run();
   });
   connect(stopButton_, &QPushButton::clicked, this, [this] { demo_.Stop(); });
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::Quit);
   connect(saveButton_, &QPushButton::clicked, this, &MainWindow::Save);
-  connect(exporter_, &AnimationExporter::Progress, this, [this](int done, int count) {
-    if (!exportProgress_) return;
-    exportProgress_->setMaximum(count);
-    exportProgress_->setValue(done);
-  });
-  connect(exporter_, &AnimationExporter::Finished, this, &MainWindow::WriteAnimation);
   connect(speedBar_, &QScrollBar::valueChanged, this,
           [this](int value) { speedBar_->setAccessibleDescription(SpeedDescription(value)); });
   // Before, during or after a run, held or not: the picture shows the tools at once.
@@ -176,15 +160,17 @@ void MainWindow::CreateActions() {
   };
   pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
   pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
-                             {Qt::CTRL | Qt::Key_E}, [this] { ExportAnimation(); }));
+                             {Qt::CTRL | Qt::Key_E},
+                             [this] { animationExport_->Start(speedBar_->value(), scene_.tools()); }));
   pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
   pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
-  act(tr("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0}, [this] { Apply(FrameZoom::LaidOut(FitZoom())); });
-  act(tr("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { Apply(zoom_.In(FitZoom())); });
-  act(tr("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { Apply(zoom_.Out()); });
+  act(tr("Laid-out size"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_0},
+      [this] { ZoomFrame(FrameZoom::LaidOut(FitZoom())); });
+  act(tr("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { ZoomFrame(zoom_.In(FitZoom())); });
+  act(tr("Zoom out"), {Qt::CTRL | Qt::Key_Minus}, [this] { ZoomFrame(zoom_.Out()); });
 }
 
 void MainWindow::DescribeForScreenReaders() {
@@ -215,7 +201,7 @@ double MainWindow::FitZoom(QSize window) const {
 }
 
 // F11 fills the screen with the frame for a projector, and brings it back.
-void MainWindow::ToggleFitToScreen() { Apply(zoom_.ToggledFit(FitZoom())); }
+void MainWindow::ToggleFitToScreen() { ZoomFrame(zoom_.ToggledFit(FitZoom())); }
 
 // On a screen of another size the frame fits again: fitted to it if the
 // user fitted it, at the laid-out size where that fits otherwise.
@@ -228,26 +214,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     zoom_ = next;
     PlaceFrame();
   } else {
-    Apply(next);
+    ZoomFrame(next);
   }
 }
 
-void MainWindow::SetZoom(double zoom) { Apply(FrameZoom::Chosen(zoom)); }
+void MainWindow::SetZoom(double zoom) { ZoomFrame(FrameZoom::Chosen(zoom)); }
 
 // Lays every control out again at the new zoom times its size, fonts
 // included, and draws the picture again at the screen's resolution for that size.
-void MainWindow::Apply(FrameZoom frameZoom) {
+void MainWindow::ZoomFrame(FrameZoom frameZoom) {
   zoom_ = frameZoom;
   const double zoom = zoom_.zoom();
-  for (const LaidOut& item : laidOut_) {
-    item.control->setGeometry(Scaled(item.box.Left, zoom), Scaled(item.box.Top, zoom), Scaled(item.box.Width, zoom),
-                              Scaled(item.box.Height, zoom));
-    if (item.points > 0) {
-      QFont font = item.control->font();
-      font.setPointSizeF(item.points * zoom);
-      item.control->setFont(font);
-    }
-  }
+  layout_.ScaleTo(zoom);
   speedLabel_->adjustSize();
   if (!clockLabel_->text().isEmpty()) clockLabel_->adjustSize();
   pictureBox_->SetZoom(zoom);
@@ -273,13 +251,7 @@ void MainWindow::RedrawPicture() {
   pictureBox_->ShowImage();
 }
 
-Picture MainWindow::PictureAtLaidOutSize() const {
-  QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
-  laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
-  LessonScene scene(scene_.tools());
-  scene.Draw(laidOut, demo_.LastDrawn());
-  return laidOut.Image();
-}
+Picture MainWindow::PictureAtLaidOutSize() const { return DrawAtLaidOutSize(demo_.LastDrawn(), scene_.tools()); }
 
 void MainWindow::ToggleDataWindow() {
   if (!dataWindow_) dataWindow_ = new DataWindow(this);
@@ -301,9 +273,9 @@ void MainWindow::FollowSamples() {
 }
 
 // Ends the program at once, also in the middle of a run: the run sees
-// `ending_` when its event delivery returns and draws nothing more.
+// the ending when its event delivery returns and draws nothing more.
 void MainWindow::Quit() {
-  ending_ = true;
+  runControls_.End();
   QCoreApplication::exit(0);
 }
 
@@ -315,94 +287,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::Save() {
   const std::string path = QFile::encodeName(kPictureFileName).toStdString();
   if (const auto reason = SavePicture(PictureAtLaidOutSize(), path)) {
-    ShowWriteError(tr("The picture could not be saved to \"%1\"."), kPictureFileName, *reason);
+    ShowWriteError(this, tr("The picture could not be saved to \"%1\"."), kPictureFileName, *reason);
   }
-}
-
-// The whole throw at the scroll bar's speed, written beside "SAVE"'s picture.
-// The progress shows in a window of its own, which can cancel it. A place that
-// cannot be written is told before the work, and the write checks it again.
-void MainWindow::ExportAnimation() {
-  if (exporter_->Busy()) return;
-  if (const auto reason = CheckCanWrite(kAnimationFileName)) {
-    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
-    return;
-  }
-  exportProgress_ = new QProgressDialog(tr("Playing the throw into %1").arg(QLatin1String(kAnimationFileName)),
-                                        tr("Cancel"), 0, 0, this);
-  exportProgress_->setWindowTitle(QStringLiteral("Trajectoire"));
-  // Its bar writes the percentage in the locale's digits: Latin ones, as everywhere in the program.
-  exportProgress_->setLocale(QLocale::c());
-  exportProgress_->setAttribute(Qt::WA_DeleteOnClose);
-  exportProgress_->setMinimumDuration(0);
-  exportProgress_->setAutoClose(false);
-  exportProgress_->setAutoReset(false);
-  connect(exportProgress_, &QProgressDialog::canceled, exporter_, &AnimationExporter::Cancel);
-  exportProgress_->show();
-  exporter_->Start(speedBar_->value(), scene_.tools());
-}
-
-void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes) {
-  if (exportProgress_) exportProgress_->close();
-  exportProgress_ = nullptr;
-  if (!bytes) return;
-  if (const auto reason = WriteFileAtomically(kAnimationFileName, *bytes)) {
-    ShowWriteError(tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName), *reason);
-  }
-}
-
-// The program goes on after a failed write: the picture is still on screen and can be written again.
-void MainWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
-  const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
-std::int16_t MainWindow::SpeedValue() const { return static_cast<std::int16_t>(speedBar_->value()); }
-
-// Disabled, "RUN" hands the keyboard focus on to the next control, "STOP".
-// A run started from the keyboard gives it back when it ends, unless the
-// user moved it meanwhile: Return then starts the next run, where it would
-// otherwise land on whatever follows "STOP".
-void MainWindow::SetRunEnabled(bool enabled) {
-  lessonControls_->SetRunning(!enabled);
-  if (!enabled) {
-    runHadFocus_ = focusWidget() == runButton_;
-    runButton_->setEnabled(false);
-    focusLeftRunFor_ = focusWidget();
-    return;
-  }
-  runButton_->setEnabled(true);
-  if (runHadFocus_ && focusWidget() == focusLeftRunFor_.data()) runButton_->setFocus(Qt::OtherFocusReason);
-  runHadFocus_ = false;
-}
-
-// The clock grows to the right from its left edge as its text gets longer.
-void MainWindow::ShowClock(const std::string& caption) {
-  // From the first run on, its text names it.
-  if (!clockLabel_->accessibleName().isEmpty()) clockLabel_->setAccessibleName(QString());
-  clockLabel_->setText(QString::fromStdString(caption));
-  clockLabel_->adjustSize();
-  // The samples change only when the clock does: once a simulated second, not at every step.
-  FollowSamples();
-}
-
-void MainWindow::DescribePicture(const PictureDescription& description) {
-  pictureBox_->setAccessibleDescription(WordDescription(description, samples_.numbers));
-}
-
-void MainWindow::ShowPicture() { pictureBox_->ShowImage(); }
-
-bool MainWindow::DoEvents() {
-  pacer_.DeliverEventsUntilDue();
-  return !ending_;
-}
-
-bool MainWindow::WaitForEvents() {
-  pacer_.WaitForEvents();
-  return !ending_;
 }
 
 }  // namespace trajectoire

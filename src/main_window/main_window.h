@@ -1,32 +1,25 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <chrono>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "animation/experiment.h"
-#include "animation/run_controls.h"
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
 #include "lesson/lesson_scene.h"
 #include "lesson/lesson_tools.h"
 #include "main_window/frame_zoom.h"
-#include "main_window/step_pacer.h"
-#include "main_window/twips.h"
+#include "main_window/window_run_controls.h"
+#include "main_window/zoomed_layout.h"
 #include "qt_surface/qt_drawing_surface.h"
 
 class QLabel;
-class QProgressDialog;
 class QPushButton;
 class QScrollBar;
 
 namespace trajectoire {
 
-class AnimationExporter;
+class AnimationExportProgress;
 class CaptionFrame;
 class DataWindow;
 class FocusMark;
@@ -38,7 +31,7 @@ class PictureBox;
 // names of the design ("cmdRun", "HscSpeed", ...); docs/design.md maps them.
 // The frame can be zoomed as a whole, fonts and picture with it; the run and
 // the saved picture never depend on the zoom.
-class MainWindow final : public QWidget, private RunControls {
+class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
@@ -66,16 +59,7 @@ class MainWindow final : public QWidget, private RunControls {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // A control's place in the layout and its font's size in points, if it has a font of its own.
-  struct LaidOut {
-    QWidget* control;
-    TwipsBox box;
-    double points;
-  };
-
   void CoverScreen(const QRect& screenGeometry);
-  template <typename Control>
-  Control* Lay(Control* control, const char* name, TwipsBox box, double points = 0);
   void CreateControls();
   void ConnectControls();
   void CreateActions();
@@ -83,38 +67,22 @@ class MainWindow final : public QWidget, private RunControls {
   void SetTabOrder();
   double FitZoom() const { return FitZoom(size()); }
   double FitZoom(QSize window) const;
-  void Apply(FrameZoom frameZoom);
+  // Lays the frame out at `frameZoom` and draws the picture again for that size.
+  void ZoomFrame(FrameZoom frameZoom);
   void PlaceFrame();
   void RedrawPicture();
   void Quit();
   void Save();
-  void ExportAnimation();
-  void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
-  // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why;
-  // the program goes on.
-  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
   void FollowSamples();
-
-  std::int16_t SpeedValue() const override;
-  void SetRunEnabled(bool enabled) override;
-  void ShowClock(const std::string& caption) override;
-  void DescribePicture(const PictureDescription& description) override;
-  void ShowPicture() override;
-  bool DoEvents() override;
-  bool WaitForEvents() override;
 
   QtDrawingSurface surface_;
   SampleLists samples_;
   // The lesson's tools, one value, and the run drawn and told with them.
   LessonScene scene_;
+  WindowRunControls runControls_;
   ThrowDemo demo_;
-  StepPacer pacer_;
-  bool ending_ = false;
-  // Where the focus went when a run disabled "RUN" while it had the focus.
-  bool runHadFocus_ = false;
-  QPointer<QWidget> focusLeftRunFor_;
   FrameZoom zoom_ = FrameZoom::Chosen(1);
-  std::vector<LaidOut> laidOut_;
+  ZoomedLayout layout_;
 
   CaptionFrame* frame_ = nullptr;
   PictureBox* pictureBox_ = nullptr;
@@ -127,9 +95,8 @@ class MainWindow final : public QWidget, private RunControls {
   QLabel* clockLabel_ = nullptr;
   FocusMark* focusMark_ = nullptr;
   LessonControls* lessonControls_ = nullptr;
-  AnimationExporter* exporter_ = nullptr;
+  AnimationExportProgress* animationExport_ = nullptr;
   DataWindow* dataWindow_ = nullptr;
-  QProgressDialog* exportProgress_ = nullptr;
 };
 
 }  // namespace trajectoire

@@ -1,0 +1,17 @@
+#include "animation_export/laid_out_picture.h"
+
+#include "animation/scene_area.h"
+#include "lesson/lesson_scene.h"
+#include "qt_surface/qt_drawing_surface.h"
+
+namespace trajectoire {
+
+Picture DrawAtLaidOutSize(const SceneMoment& moment, const LessonTools& tools) {
+  QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
+  laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
+  LessonScene scene(tools);
+  scene.Draw(laidOut, moment);
+  return laidOut.Image();
+}
+
+}  // namespace trajectoire
