@@ -61,6 +61,21 @@ TEST_F(ThrowDemoTest, ARunSamplesEverySecondUntilTheBallLands) {
   EXPECT_NEAR(demo.LastDrawn().step.yBall, 53.9, 0.05);
 }
 
+// A data window follows the samples as the run takes them, not the clock:
+// told once a sample, each time with one entry more, the second run's from its first.
+TEST_F(ThrowDemoTest, TheWindowIsToldOfEachSampleAsItIsTaken) {
+  std::vector<int> counts;
+  controls.onSamples = [&] { counts.push_back(samples.lstX.ListCount()); };
+  controls.speed = 10;
+  Run();
+  Run();
+  std::vector<int> expected;
+  for (int run = 0; run < 2; ++run) {
+    for (int count = 1; count <= 17; ++count) expected.push_back(count);
+  }
+  EXPECT_EQ(counts, expected);
+}
+
 struct LandingCase {
   std::int16_t speed;
   const char* decimalSeparator;

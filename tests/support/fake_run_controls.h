@@ -18,6 +18,9 @@ class FakeControls final : public RunControls {
   std::int16_t SpeedValue() const override { return speed; }
   void SetRunEnabled(bool enabled) override { runEnabled = enabled; }
   void ShowClock(const std::string& caption) override { clock.push_back(caption); }
+  void SamplesChanged() override {
+    if (onSamples) onSamples();
+  }
   void DescribePicture(const PictureDescription& description) override { descriptions.push_back(description); }
   void ShowPicture() override { ++pictures; }
   bool DoEvents() override {
@@ -47,6 +50,7 @@ class FakeControls final : public RunControls {
   int waits = 0;
   std::function<void(int step)> atStep;
   std::function<void()> whilePaused;
+  std::function<void()> onSamples;
 };
 
 }  // namespace trajectoire::testing
