@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
@@ -200,6 +201,39 @@ TEST_F(DataWindowTest, SavesTheCsvAndTheGraphWhereTheDialogsSay) {
   for (const QRgb curve : {0x0072b2, 0xd55e00, 0x56b4e9, 0xe69f00, 0x009e73, 0xcc79a7}) {
     EXPECT_TRUE(colours.contains(curve)) << "no curve of colour " << std::hex << curve;
   }
+}
+
+// As desktop programs do: a name typed without an extension gets the dialog's, one with an extension keeps it.
+TEST_F(DataWindowTest, ANameTypedWithoutAnExtensionGetsTheDialogs) {
+  struct Case {
+    bool graph;
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {false, "mesures", "mesures.csv"},
+      {false, "mesures.txt", "mesures.txt"},
+      {true, "courbes", "courbes.png"},
+      {true, "courbes.PNG", "courbes.PNG"},
+  };
+  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const Case& c : cases) {
+    c.graph ? window.SaveGraph() : window.SaveCsv();
+    QFileDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << c.typed;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromLatin1(c.typed));
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_TRUE(QFile::exists(directory.filePath(c.written))) << c.typed << " did not write " << c.written;
+    if (std::string_view(c.typed) != c.written) {
+      EXPECT_FALSE(QFile::exists(directory.filePath(c.typed))) << c.typed << " was written without an extension";
+    }
+  }
+  const QImage graph(directory.filePath("courbes.png"));
+  EXPECT_FALSE(graph.isNull()) << "courbes.png is no picture";
 }
 
 TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {

@@ -46,9 +46,12 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-QFileDialog* SaveDialog(QWidget* parent, const QString& title, const QString& fileName, const QString& filter) {
+// A name typed without an extension gets `suffix`, as desktop programs do.
+QFileDialog* SaveDialog(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                        const QString& suffix) {
   auto* dialog = new QFileDialog(parent, title, QDir::currentPath(), filter);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(suffix);
   dialog->selectFile(fileName);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   return dialog;
@@ -220,15 +223,15 @@ void DataWindow::Copy() {
 
 // The dialogs do not block: a run in the main window goes on meanwhile.
 void DataWindow::SaveCsv() {
-  QFileDialog* dialog =
-      SaveDialog(this, tr("Save the samples as CSV"), QString::fromLatin1(kDataFileName), tr("CSV files (*.csv)"));
+  QFileDialog* dialog = SaveDialog(this, tr("Save the samples as CSV"), QString::fromLatin1(kDataFileName),
+                                   tr("CSV files (*.csv)"), QStringLiteral("csv"));
   connect(dialog, &QFileDialog::fileSelected, this, &DataWindow::WriteCsv);
   dialog->open();
 }
 
 void DataWindow::SaveGraph() {
-  QFileDialog* dialog =
-      SaveDialog(this, tr("Save the graphs as a PNG picture"), kGraphFileName, tr("PNG pictures (*.png)"));
+  QFileDialog* dialog = SaveDialog(this, tr("Save the graphs as a PNG picture"), kGraphFileName,
+                                   tr("PNG pictures (*.png)"), QStringLiteral("png"));
   connect(dialog, &QFileDialog::fileSelected, this, &DataWindow::WriteGraph);
   dialog->open();
 }

@@ -36,7 +36,8 @@ class DataWindow final : public QWidget {
   // Puts the selected rows, or all when none is, on the clipboard with the
   // headings, tab-separated, as spreadsheets paste columns.
   void Copy();
-  // Ask for a file, starting on Trajectoire.csv or kGraphFileName in the current directory.
+  // Ask for a file, starting on Trajectoire.csv or kGraphFileName in the current directory; a
+  // name without an extension gets ".csv" or ".png".
   void SaveCsv();
   void SaveGraph();
   // Write, all or nothing; a failure is said in a message and leaves an earlier file as it was.
