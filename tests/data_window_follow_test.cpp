@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "data_export/data_export.h"
 #include "data_window/data_window.h"
@@ -82,6 +85,64 @@ TEST_F(DataWindowFollowTest, VShowsTheSamplesSeenFromTheCart) {
           << "row " << row << ", column " << column;
     }
   }
+}
+
+// With the data window in front, the lesson's keys act on the run as they do
+// from the picture, and the picture's menu shows what they did.
+TEST_F(DataWindowFollowTest, TheLessonKeysActOnTheRunFromTheDataWindow) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Find<QScrollBar>("HscSpeed")->setValue(100);
+  form.ToggleDataWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Data()));
+  QWidget* table = Data()->findChild<QTableView*>("SampleTable");
+  const auto press = [&](QKeyCombination key) { QTest::keyClick(table, key.key(), key.keyboardModifiers()); };
+  const QList<QAction*> menu = Find("MainPicture")->actions();
+  const auto checked = [&](const QString& item) {
+    const auto found = std::find_if(menu.begin(), menu.end(), [&](QAction* action) { return action->text() == item; });
+    return found != menu.end() && (*found)->isChecked();
+  };
+  const auto clock = [&] { return Find<QLabel>("lblClock")->text().toStdString(); };
+
+  for (const Qt::Key key : {Qt::Key_V, Qt::Key_A, Qt::Key_C, Qt::Key_D}) press(key);
+  EXPECT_EQ(form.tools(), (LessonTools{ViewFrame::Cart, true, true, true}));
+  for (const char* item : {"Seen from the cart", "Velocity arrows", "Velocity components", "Change of velocity Δv"}) {
+    EXPECT_TRUE(checked(QString::fromUtf8(item))) << "the picture's menu does not show " << item << " on";
+  }
+
+  // P holds the run, S takes a time step, Shift+S a simulated second, P lets it go on. With the
+  // data window following the run a pass of events is no step: the clock is read once the run holds
+  // again, which its time to the hundredth says.
+  std::vector<std::string> clocks;
+  bool menuShowedHeld = false;
+  std::function<void(int, std::function<void()>)> whenHeldAnew = [&](int passes, std::function<void()> then) {
+    const std::string now = clock();
+    if (passes > 0 && (now.find('.') == std::string::npos || (!clocks.empty() && now == clocks.back()))) {
+      AfterEventPasses(0, [&, passes, then] { whenHeldAnew(passes - 1, then); });
+      return;
+    }
+    clocks.push_back(now);
+    then();
+  };
+  AfterEventPasses(300, [&] {
+    press(Qt::Key_P);
+    whenHeldAnew(50, [&] {
+      menuShowedHeld = checked(QStringLiteral("Pause"));
+      press(Qt::Key_S);
+      whenHeldAnew(50, [&] {
+        press(Qt::SHIFT | Qt::Key_S);
+        whenHeldAnew(50, [&] { press(Qt::Key_P); });
+      });
+    });
+  });
+  Click("cmdRun");
+  ASSERT_EQ(clocks.size(), 3u);
+  ASSERT_NE(clocks[0].find('.'), std::string::npos) << "P did not hold the run: the clock read " << clocks[0];
+  EXPECT_TRUE(menuShowedHeld) << "the picture's menu does not show the run held";
+  EXPECT_NEAR(std::stod(clocks[1]) - std::stod(clocks[0]), 0.01, 1e-6) << clocks[0] << " then " << clocks[1];
+  EXPECT_NEAR(std::stod(clocks[2]) - std::stod(clocks[0]), 1.01, 1e-6) << clocks[0] << " then " << clocks[2];
+  EXPECT_EQ(clock(), "16.7 s") << "the run did not go on to land";
+  EXPECT_FALSE(checked(QStringLiteral("Pause")));
 }
 
 TEST_F(DataWindowFollowTest, FollowsTheZoom) {

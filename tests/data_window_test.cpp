@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <charconv>
 #include <map>
 
@@ -94,6 +96,18 @@ class DataWindowTest : public ::testing::Test {
       if (dialog->isVisible()) return dialog;
     }
     return nullptr;
+  }
+  template <typename Dialog>
+  std::vector<Dialog*> Visible() {
+    std::vector<Dialog*> shown;
+    for (Dialog* dialog : window.findChildren<Dialog*>()) {
+      if (dialog->isVisible()) shown.push_back(dialog);
+    }
+    return shown;
+  }
+  std::string Contents(const QString& name) {
+    QFile file(directory.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(no file)");
   }
 
   QTemporaryDir directory;
@@ -202,6 +216,92 @@ TEST_F(DataWindowTest, SavesTheCsvAndTheGraphWhereTheDialogsSay) {
   }
 }
 
+// As desktop programs do: a name typed without an extension gets the dialog's, one with an extension keeps it.
+TEST_F(DataWindowTest, ANameTypedWithoutAnExtensionGetsTheDialogs) {
+  struct Case {
+    bool graph;
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {false, "mesures", "mesures.csv"},
+      {false, "mesures.txt", "mesures.txt"},
+      {true, "courbes", "courbes.png"},
+      {true, "courbes.PNG", "courbes.PNG"},
+  };
+  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const Case& c : cases) {
+    c.graph ? window.SaveGraph() : window.SaveCsv();
+    QFileDialog* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << c.typed;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromLatin1(c.typed));
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_TRUE(QFile::exists(directory.filePath(c.written))) << c.typed << " did not write " << c.written;
+    if (std::string_view(c.typed) != c.written) {
+      EXPECT_FALSE(QFile::exists(directory.filePath(c.typed))) << c.typed << " was written without an extension";
+    }
+  }
+  const QImage graph(directory.filePath("courbes.png"));
+  EXPECT_FALSE(graph.isNull()) << "courbes.png is no picture";
+}
+
+// A file there is replaced only once the user says so, and nothing on the way
+// is modal: a modal dialog of this window would hold its parent, the main
+// window, and the toolkit's own question would run an event loop of its own
+// in which a run there stands still.
+TEST_F(DataWindowTest, AFileIsReplacedOnlyWhenTheUserSaysSoAndNothingHoldsTheMainWindow) {
+  {
+    QFile earlier(directory.filePath("Trajectoire.csv"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier\n");
+  }
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // A question asked in a loop of its own is answered "No" from inside it, so that the test goes on.
+  QTimer inALoop;
+  bool askedInALoop = false;
+  QObject::connect(&inALoop, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      askedInALoop = true;
+      modal->close();
+    }
+  });
+  const auto accept = [&](QFileDialog* dialog) {
+    inALoop.start(200);
+    static_cast<QDialog*>(dialog)->accept();
+    inALoop.stop();
+  };
+
+  window.SaveCsv();
+  window.SaveCsv();
+  ASSERT_EQ(Visible<QFileDialog>().size(), 1u) << "a second click asked a second time";
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the dialog is modal";
+  accept(OpenDialog());
+  EXPECT_FALSE(askedInALoop) << "the question ran an event loop of its own";
+  std::vector<QMessageBox*> questions = Visible<QMessageBox>();
+  ASSERT_EQ(questions.size(), 1u) << "nothing asked before replacing the file";
+  EXPECT_TRUE(questions[0]->text().contains("Trajectoire.csv")) << questions[0]->text().toStdString();
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the question is modal";
+  EXPECT_EQ(Contents("Trajectoire.csv"), "earlier\n");
+
+  questions[0]->button(QMessageBox::No)->click();
+  EXPECT_EQ(Contents("Trajectoire.csv"), "earlier\n") << "replaced after No";
+  QFileDialog* again = OpenDialog();
+  ASSERT_NE(again, nullptr) << "No did not go back to the dialog";
+  EXPECT_EQ(QFileInfo(again->selectedFiles().value(0)), QFileInfo(directory.filePath("Trajectoire.csv")));
+  accept(again);
+  questions = Visible<QMessageBox>();
+  ASSERT_EQ(questions.size(), 1u);
+  questions[0]->button(QMessageBox::Yes)->click();
+  EXPECT_EQ(Contents("Trajectoire.csv"), ExportData(100, ViewFrame::Ground, NumberText(",")));
+  EXPECT_TRUE(Visible<QFileDialog>().empty());
+}
+
 TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
   window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
   const QString missing = directory.filePath("missing/Trajectoire.csv");
@@ -210,6 +310,7 @@ TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
   QMessageBox* box = window.findChild<QMessageBox*>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->text().contains(missing)) << box->text().toStdString();
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "the message holds the main window";
 }
 
 TEST_F(DataWindowTest, ZoomScalesLinesMarksAndTexts) {

@@ -408,6 +408,10 @@ Touches&#xa0;:
         <source>The graphs could not be saved to &quot;%1&quot;.</source>
         <translation>Les graphiques n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>trajectoire::LessonControls</name>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -46,20 +47,15 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-QFileDialog* SaveDialog(QWidget* parent, const QString& title, const QString& fileName, const QString& filter) {
-  auto* dialog = new QFileDialog(parent, title, QDir::currentPath(), filter);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->selectFile(fileName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  return dialog;
-}
-
 }  // namespace
 
 DataWindow::DataWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), baseFontPoints_(QApplication::font().pointSizeF()) {
   setObjectName(QStringLiteral("DataWindow"));
   setWindowTitle(tr("Trajectoire: the samples"));
+  csvSave_ = {tr("Save the samples as CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"), &DataWindow::WriteCsv};
+  graphSave_ = {tr("Save the graphs as a PNG picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
+                &DataWindow::WriteGraph};
   CreateControls();
   CreateActions();
   SetTabOrder();
@@ -218,19 +214,58 @@ void DataWindow::Copy() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-// The dialogs do not block: a run in the main window goes on meanwhile.
-void DataWindow::SaveCsv() {
-  QFileDialog* dialog =
-      SaveDialog(this, tr("Save the samples as CSV"), QString::fromLatin1(kDataFileName), tr("CSV files (*.csv)"));
-  connect(dialog, &QFileDialog::fileSelected, this, &DataWindow::WriteCsv);
-  dialog->open();
+void DataWindow::SaveCsv() { AskForFile(csvSave_, QString::fromLatin1(kDataFileName)); }
+
+void DataWindow::SaveGraph() { AskForFile(graphSave_, kGraphFileName); }
+
+// Shown, not opened: a dialog modal to this window would hold its parent, the main window, too.
+// A save already asking is brought forward rather than asked twice.
+void DataWindow::AskForFile(SaveKind& kind, const QString& fileName) {
+  if (kind.asking) {
+    kind.asking->raise();
+    kind.asking->activateWindow();
+    return;
+  }
+  auto* dialog = new QFileDialog(this, kind.title, QDir::currentPath(), kind.filter);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix(kind.suffix);
+  // The dialog's own question runs an event loop of its own, in which a run in the main window
+  // would stand still and its buttons wait: the question is asked without one, below.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog->selectFile(fileName);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QFileDialog::fileSelected, this, [this, &kind](const QString& chosen) {
+    kind.asking = nullptr;
+    if (QFileInfo::exists(chosen)) {
+      AskToReplace(kind, chosen);
+    } else {
+      (this->*kind.write)(chosen);
+    }
+  });
+  kind.asking = dialog;
+  dialog->show();
 }
 
-void DataWindow::SaveGraph() {
-  QFileDialog* dialog =
-      SaveDialog(this, tr("Save the graphs as a PNG picture"), kGraphFileName, tr("PNG pictures (*.png)"));
-  connect(dialog, &QFileDialog::fileSelected, this, &DataWindow::WriteGraph);
-  dialog->open();
+// "No" goes back to the dialog on the same name, as desktop programs do.
+void DataWindow::AskToReplace(SaveKind& kind, const QString& fileName) {
+  auto* question =
+      new QMessageBox(QMessageBox::Warning, kind.title,
+                      tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(fileName).fileName()),
+                      QMessageBox::Yes | QMessageBox::No, this);
+  question->setDefaultButton(QMessageBox::No);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  // A message box is modal to the whole program unless told otherwise.
+  question->setWindowModality(Qt::NonModal);
+  connect(question, &QMessageBox::buttonClicked, this, [this, &kind, question, fileName](QAbstractButton* button) {
+    kind.asking = nullptr;
+    if (question->standardButton(button) == QMessageBox::Yes) {
+      (this->*kind.write)(fileName);
+    } else {
+      AskForFile(kind, fileName);
+    }
+  });
+  kind.asking = question;
+  question->show();
 }
 
 void DataWindow::WriteCsv(const QString& fileName) {
@@ -256,7 +291,9 @@ void DataWindow::ShowWriteError(const QString& sentence, const QString& fileName
   auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                               sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  // Not modal, as the dialogs: it would hold the main window.
+  box->setWindowModality(Qt::NonModal);
+  box->show();
 }
 
 }  // namespace trajectoire

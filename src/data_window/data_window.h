@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -36,7 +37,9 @@ class DataWindow final : public QWidget {
   // Puts the selected rows, or all when none is, on the clipboard with the
   // headings, tab-separated, as spreadsheets paste columns.
   void Copy();
-  // Ask for a file, starting on Trajectoire.csv or kGraphFileName in the current directory.
+  // Ask for a file, starting on Trajectoire.csv or kGraphFileName in the current directory; a
+  // name without an extension gets ".csv" or ".png". Neither the dialog nor its question before
+  // a file is replaced holds the main window: a run there can be held, stopped or quit meanwhile.
   void SaveCsv();
   void SaveGraph();
   // Write, all or nothing; a failure is said in a message and leaves an earlier file as it was.
@@ -50,6 +53,16 @@ class DataWindow final : public QWidget {
   void CreateControls();
   void CreateActions();
   void SetTabOrder();
+  // What a save asks for, and the dialog or question that asks it, one at a time.
+  struct SaveKind {
+    QString title;
+    QString filter;
+    QString suffix;
+    void (DataWindow::*write)(const QString&);
+    QPointer<QWidget> asking = nullptr;
+  };
+  void AskForFile(SaveKind& kind, const QString& fileName);
+  void AskToReplace(SaveKind& kind, const QString& fileName);
   void DescribeGraphs(ViewFrame view);
   void SizeColumns();
   std::array<SampleGraph*, 3> Graphs() const { return {xGraph_, heightGraph_, velocityGraph_}; }
@@ -68,6 +81,8 @@ class DataWindow final : public QWidget {
   QPushButton* csvButton_ = nullptr;
   QPushButton* graphButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  SaveKind csvSave_;
+  SaveKind graphSave_;
 };
 
 }  // namespace trajectoire

@@ -254,7 +254,12 @@ void MainWindow::RedrawPicture() {
 Picture MainWindow::PictureAtLaidOutSize() const { return DrawAtLaidOutSize(demo_.LastDrawn(), scene_.tools()); }
 
 void MainWindow::ToggleDataWindow() {
-  if (!dataWindow_) dataWindow_ = new DataWindow(this);
+  if (!dataWindow_) {
+    dataWindow_ = new DataWindow(this);
+    // The very actions, not copies: the lesson's keys act on the run from either window, and
+    // the picture's menu shows what they did.
+    dataWindow_->addActions(lessonControls_->actions());
+  }
   if (dataWindow_->isVisible()) {
     dataWindow_->close();
     return;
