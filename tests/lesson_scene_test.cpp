@@ -313,6 +313,9 @@ TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
     EXPECT_TRUE(Near(surface.calls[0].a, 100, 200));
     EXPECT_TRUE(Near(surface.calls[0].b, tip.x, tip.y));
     const double length = std::hypot(c.velocity.vx, c.velocity.vy);
+    // Which side of the shaft each stroke ends on: the sign of the cross
+    // product with the velocity. One on each side makes a head, not a hook.
+    double side[3] = {};
     for (int stroke = 1; stroke <= 2; ++stroke) {
       const Call& head = surface.calls[stroke];
       EXPECT_EQ(head.a, tip);
@@ -323,7 +326,10 @@ TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
       const double cosine = -(dx * c.velocity.vx + dy * c.velocity.vy) / (std::hypot(dx, dy) * length);
       EXPECT_NEAR(cosine, std::cos(25 * std::acos(-1.0) / 180), 1e-4)
           << "stroke " << stroke << " turns back 25 degrees";
+      side[stroke] = c.velocity.vx * dy - c.velocity.vy * dx;
     }
+    EXPECT_TRUE(side[1] * side[2] < 0) << "the head's strokes end on the same side of the shaft (cross products "
+                                       << side[1] << " and " << side[2] << ")";
   }
   RecordingSurface still;
   DrawArrow(still, {100, 200}, {0, 0}, colours::Purple);
