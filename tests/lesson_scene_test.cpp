@@ -123,6 +123,29 @@ TEST(LessonSceneTest, SeenFromTheCartTheMarksAndTheGroundAreWhereTheThrowPutsThe
   }
 }
 
+// The window's scene draws every run, whatever its speed: a run at another
+// speed is drawn as a scene that never drew the run before would draw it, the
+// cart where that run puts it.
+TEST(LessonSceneTest, ARunAtAnotherSpeedIsDrawnAsIfItWereTheFirst) {
+  const struct {
+    std::int16_t before;
+    std::int16_t now;
+  } cases[] = {{100, 10}, {10, 1000}, {1000, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("a run at " + std::to_string(c.now) + " after one at " + std::to_string(c.before));
+    LessonScene scene({ViewFrame::Cart});
+    RecordingSurface earlier;
+    scene.Draw(earlier, RunUntil(c.before, kLanding).Moment());
+    const RunSoFar run = RunUntil(c.now, 5 * c.now);
+    RecordingSurface again;
+    scene.Draw(again, run.Moment());
+    const std::vector<Call> anew = Drawn({ViewFrame::Cart}, run);
+    ASSERT_GT(again.calls.size(), 1u);
+    EXPECT_TRUE(again.calls == anew) << "the ball stands at x = " << again.calls[1].a.x
+                                     << " where a scene new to it puts " << anew[1].a.x;
+  }
+}
+
 // The shafts of `colour` that start at `from`, as the arrows they draw: tip minus start.
 std::vector<UserPoint> ArrowsFrom(const std::vector<Call>& calls, UserPoint from, Colour colour) {
   std::vector<UserPoint> arrows;
