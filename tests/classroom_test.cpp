@@ -13,6 +13,8 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "main_window/caption_frame.h"
 #include "main_window/zoom_steps.h"
@@ -54,26 +56,48 @@ TEST_F(SaveTest, ReturnAndEnterPressTheFocusedButton) {
 }
 
 struct FocusCase {
+  const char* startsOn;             // "cmdRun": Return starts the run; elsewhere, a screen reader presses "RUN"
   const char* movedDuringTheRunTo;  // nothing: the focus stays where the run put it
+  const char* focusedDuring;
   const char* focusedAfter;
 };
 
 // Return on "RUN" disables it, which sends the focus on to "STOP"; at the
-// end of the run it comes back, unless the user moved it meanwhile.
-TEST_F(MainWindowTest, ARunStartedFromTheKeyboardGivesTheFocusBackToRun) {
-  const FocusCase cases[] = {{nullptr, "cmdRun"}, {"HscSpeed", "HscSpeed"}, {"Command1", "Command1"}};
+// end of the run it comes back, unless the user moved it meanwhile. A run
+// started with the focus elsewhere leaves it there.
+TEST_F(MainWindowTest, ARunGivesTheFocusBackToRunOnlyIfItTookItFromThere) {
+  const FocusCase cases[] = {
+      {"cmdRun", nullptr, "cmdStop", "cmdRun"},      {"cmdRun", "HscSpeed", "cmdStop", "HscSpeed"},
+      {"cmdRun", "Command1", "cmdStop", "Command1"}, {"MainPicture", nullptr, "MainPicture", "MainPicture"},
+      {"HscSpeed", nullptr, "HscSpeed", "HscSpeed"},
+  };
   Find<QScrollBar>("HscSpeed")->setValue(10);
   for (const FocusCase& c : cases) {
-    SCOPED_TRACE(c.movedDuringTheRunTo ? c.movedDuringTheRunTo : "not moved");
-    Find("cmdRun")->setFocus();
+    SCOPED_TRACE(std::string("from ") + c.startsOn + ", moved to " +
+                 (c.movedDuringTheRunTo ? c.movedDuringTheRunTo : "nothing"));
+    Find(c.startsOn)->setFocus();
     std::string focusedDuringTheRun;
     AfterEventPasses(20, [&] {
       focusedDuringTheRun = form.focusWidget()->objectName().toStdString();
       if (c.movedDuringTheRunTo) Find(c.movedDuringTheRunTo)->setFocus();
     });
-    QTest::keyClick(Find("cmdRun"), Qt::Key_Return);
+    if (std::string_view(c.startsOn) == "cmdRun") {
+      QTest::keyClick(Find("cmdRun"), Qt::Key_Return);
+    } else {
+      // The press comes a moment later, as the button shows it down first;
+      // the run has ended when the button's own handler has returned.
+      bool ended = false;
+      const QMetaObject::Connection after =
+          QObject::connect(Find<QPushButton>("cmdRun"), &QAbstractButton::clicked, &form, [&] { ended = true; });
+      QAccessibleInterface* run = QAccessible::queryAccessibleInterface(Find("cmdRun"));
+      ASSERT_NE(run, nullptr);
+      ASSERT_NE(run->actionInterface(), nullptr);
+      run->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 60000)) << "the press did not start a run";
+      QObject::disconnect(after);
+    }
     EXPECT_EQ(Find<QLabel>("lblClock")->text(), "16.7 s") << "the run played to its end";
-    EXPECT_EQ(focusedDuringTheRun, "cmdStop");
+    EXPECT_EQ(focusedDuringTheRun, c.focusedDuring);
     EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.focusedAfter);
   }
 }

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <ostream>
 
 #include "command_line/command_line.h"
 
-namespace trajectoire::testing {
+namespace trajectoire {
+
+// The tools as the options that set them, so that a failure names the ones that differ.
+void PrintTo(const LessonTools& tools, std::ostream* out) {
+  *out << "{view " << (tools.view == ViewFrame::Cart ? "cart" : "ground") << (tools.vectors ? ", vectors" : "")
+       << (tools.components ? ", components" : "") << (tools.deltaV ? ", delta-v" : "") << "}";
+}
+
+namespace testing {
 namespace {
 
 Command Parse(QStringList arguments) {
@@ -29,6 +38,8 @@ TEST(ParseCommandLineTest, TheLessonsToolsGoToTheWindowAndToTheAnimation) {
       {{"--view", "ground"}, {}},
       {{"--view=cart"}, {ViewFrame::Cart}},
       {{"--vectors"}, {ViewFrame::Ground, true}},
+      {{"--components"}, {ViewFrame::Ground, false, true}},
+      {{"--delta-v"}, {ViewFrame::Ground, false, false, true}},
       {{"--components", "--delta-v"}, {ViewFrame::Ground, false, true, true}},
       {{"--delta-v", "--view", "cart", "--components", "--vectors"}, {ViewFrame::Cart, true, true, true}},
   };
@@ -190,4 +201,5 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace trajectoire::testing
+}  // namespace testing
+}  // namespace trajectoire

@@ -40,9 +40,9 @@ float Number(std::string text) {
   return value;
 }
 
-// The first `count` samples of a run at 100, as the lists hold them `count` seconds into it.
-SampleLists FirstSamples(int count) {
-  const SampleLists run = SamplesOfRun(100, NumberText(","));
+// The first `count` samples of a run at `speed`, as the lists hold them `count` seconds into it.
+SampleLists FirstSamples(int count, std::int16_t speed = 100) {
+  const SampleLists run = SamplesOfRun(speed, NumberText(","));
   SampleLists samples{{}, {}, run.numbers};
   for (int second = 0; second < count; ++second) {
     samples.lstX.AddItem(run.lstX.List(second));
@@ -90,6 +90,12 @@ class DataWindowTest : public ::testing::Test {
       }
     }
     return curves;
+  }
+  // A click in a row, as a person selects it; with Ctrl, it is added to those selected.
+  void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QModelIndex cell = Table()->model()->index(row, 1);
+    Table()->scrollTo(cell);
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, Table()->visualRect(cell).center());
   }
   QFileDialog* OpenDialog() {
     for (QFileDialog* dialog : window.findChildren<QFileDialog*>()) {
@@ -158,6 +164,41 @@ TEST_F(DataWindowTest, CopiesTheSelectedRowsWithTheHeadings) {
   QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t'),
             (std::vector<DelimitedLine>{csv[0], csv[9], csv[10]}));
+
+  // Clicked out of order, they are pasted in the table's order, as a spreadsheet expects time to run.
+  ClickRow(12);
+  ClickRow(3, Qt::ControlModifier);
+  ASSERT_EQ(Table()->selectionModel()->selectedRows().size(), 2);
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t'),
+            (std::vector<DelimitedLine>{csv[0], csv[4], csv[13]}))
+      << "rows 12 then 3 clicked";
+}
+
+// A run at another speed has other numbers from its first second on: the
+// window, reopened during it, shows it afresh with nothing selected, and
+// tells the views so, rather than keeping a row of the run before selected.
+TEST_F(DataWindowTest, ReopenedDuringARunAtAnotherSpeedShowsItAfreshWithNothingSelected) {
+  window.show();
+  window.Follow(FirstSamples(6, 100), FrameOfReference(ViewFrame::Ground, 100));
+  ClickRow(2);
+  ASSERT_TRUE(Table()->selectionModel()->hasSelection());
+  window.close();
+
+  const SampleLists atTen = FirstSamples(9, 10);
+  ASSERT_NE(atTen.lstX.List(1), FirstSamples(2, 100).lstX.List(1)) << "the two runs would show the same rows";
+  QSignalSpy reset(Table()->model(), &QAbstractItemModel::modelReset);
+  window.show();
+  window.Follow(atTen, FrameOfReference(ViewFrame::Ground, 10));
+  EXPECT_EQ(reset.count(), 1) << "the views were not told that the rows are another run's";
+  EXPECT_FALSE(Table()->selectionModel()->hasSelection()) << "a row of the run before is still selected";
+
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  const std::vector<DelimitedLine> csv = ReadDelimited(ExportData(10, ViewFrame::Ground, NumberText(",")), ';');
+  EXPECT_EQ(ReadDelimited(QGuiApplication::clipboard()->text().toStdString(), '\t'),
+            std::vector<DelimitedLine>(csv.begin(), csv.begin() + 10))
+      << "Ctrl+C copies the 9 rows of the run shown";
 }
 
 TEST_F(DataWindowTest, GrowsDuringARunAndANewRunShowsAfresh) {

@@ -86,17 +86,20 @@ TEST(LessonDescriptionTest, ToldAgainAsTheToolsChangeAtEveryStageOfARun) {
   controls.atStep = [&](int step) {
     if (step == 837) demo.Pause();
   };
+  // The checks stand apart so that a failed assertion still lets the run go
+  // on: left held, it would wait for ever.
+  const auto expectHeldToldWithArrows = [&] {
+    const auto* held = std::get_if<PauseDescription>(&controls.descriptions.back());
+    ASSERT_NE(held, nullptr) << "the held run is not told as held";
+    EXPECT_NEAR(held->time, 8.36, 1e-3);
+    EXPECT_EQ(held->tools.frame, FrameTold::Cart);
+    ASSERT_TRUE(held->tools.velocity.has_value()) << "the velocity is not told with the arrows on";
+    EXPECT_NEAR(held->tools.velocity->vertical, 80 - 9.6 * 8.36, 1e-3);
+  };
   controls.whilePaused = [&] {
     scene.SetTools({ViewFrame::Cart, false, true});
     demo.TellAgain();
-    const auto* held = std::get_if<PauseDescription>(&controls.descriptions.back());
-    EXPECT_NE(held, nullptr);
-    if (held != nullptr) {
-      EXPECT_NEAR(held->time, 8.36, 1e-3);
-      EXPECT_EQ(held->tools.frame, FrameTold::Cart);
-      ASSERT_TRUE(held->tools.velocity.has_value());
-      EXPECT_NEAR(held->tools.velocity->vertical, 80 - 9.6 * 8.36, 1e-3);
-    }
+    expectHeldToldWithArrows();
     demo.Resume();
   };
   demo.Run();

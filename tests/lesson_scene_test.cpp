@@ -123,6 +123,29 @@ TEST(LessonSceneTest, SeenFromTheCartTheMarksAndTheGroundAreWhereTheThrowPutsThe
   }
 }
 
+// The window's scene draws every run, whatever its speed: a run at another
+// speed is drawn as a scene that never drew the run before would draw it, the
+// cart where that run puts it.
+TEST(LessonSceneTest, ARunAtAnotherSpeedIsDrawnAsIfItWereTheFirst) {
+  const struct {
+    std::int16_t before;
+    std::int16_t now;
+  } cases[] = {{100, 10}, {10, 1000}, {1000, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("a run at " + std::to_string(c.now) + " after one at " + std::to_string(c.before));
+    LessonScene scene({ViewFrame::Cart});
+    RecordingSurface earlier;
+    scene.Draw(earlier, RunUntil(c.before, kLanding).Moment());
+    const RunSoFar run = RunUntil(c.now, 5 * c.now);
+    RecordingSurface again;
+    scene.Draw(again, run.Moment());
+    const std::vector<Call> anew = Drawn({ViewFrame::Cart}, run);
+    ASSERT_GT(again.calls.size(), 1u);
+    EXPECT_TRUE(again.calls == anew) << "the ball stands at x = " << again.calls[1].a.x
+                                     << " where a scene new to it puts " << anew[1].a.x;
+  }
+}
+
 // The shafts of `colour` that start at `from`, as the arrows they draw: tip minus start.
 std::vector<UserPoint> ArrowsFrom(const std::vector<Call>& calls, UserPoint from, Colour colour) {
   std::vector<UserPoint> arrows;
@@ -313,6 +336,9 @@ TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
     EXPECT_TRUE(Near(surface.calls[0].a, 100, 200));
     EXPECT_TRUE(Near(surface.calls[0].b, tip.x, tip.y));
     const double length = std::hypot(c.velocity.vx, c.velocity.vy);
+    // Which side of the shaft each stroke ends on: the sign of the cross
+    // product with the velocity. One on each side makes a head, not a hook.
+    double side[3] = {};
     for (int stroke = 1; stroke <= 2; ++stroke) {
       const Call& head = surface.calls[stroke];
       EXPECT_EQ(head.a, tip);
@@ -323,7 +349,10 @@ TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
       const double cosine = -(dx * c.velocity.vx + dy * c.velocity.vy) / (std::hypot(dx, dy) * length);
       EXPECT_NEAR(cosine, std::cos(25 * std::acos(-1.0) / 180), 1e-4)
           << "stroke " << stroke << " turns back 25 degrees";
+      side[stroke] = c.velocity.vx * dy - c.velocity.vy * dx;
     }
+    EXPECT_TRUE(side[1] * side[2] < 0) << "the head's strokes end on the same side of the shaft (cross products "
+                                       << side[1] << " and " << side[2] << ")";
   }
   RecordingSurface still;
   DrawArrow(still, {100, 200}, {0, 0}, colours::Purple);

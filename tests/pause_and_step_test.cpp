@@ -143,6 +143,34 @@ TEST(PauseAndStepTest, AHeldRunDrawsOnlyTheStepsAskedForAndTellsWhereItStands) {
   }
 }
 
+// A step asked for and a resume that reach the run in the same wake: the
+// resume wins, and nothing is left over for the next pause to take at once.
+TEST(PauseAndStepTest, AResumeDropsTheStepsAskedForInTheSameWake) {
+  RunRecord run(100);
+  std::vector<int> picturesAtEachPause;
+  run.controls.atStep = [&](int step) {
+    if (step != 300 && step != 600) return;
+    picturesAtEachPause.push_back(run.controls.pictures);
+    run.demo.Pause();
+  };
+  std::vector<int> picturesAtEachWait;
+  run.controls.whilePaused = [&] {
+    picturesAtEachWait.push_back(run.controls.pictures);
+    if (picturesAtEachWait.size() == 1) run.demo.StepOneSecond();  // Shift+S, then P in the same wake
+    run.demo.Resume();
+  };
+  run.demo.Run();
+  ASSERT_EQ(picturesAtEachPause.size(), 2u);
+  ASSERT_EQ(picturesAtEachWait.size(), 2u);
+  EXPECT_EQ(picturesAtEachWait[0], picturesAtEachPause[0]);
+  EXPECT_EQ(picturesAtEachWait[1], picturesAtEachPause[1])
+      << "the second pause did not hold where it came: it took " << picturesAtEachWait[1] - picturesAtEachPause[1]
+      << " steps more first";
+  RunRecord plain(100);
+  plain.demo.Run();
+  EXPECT_EQ(run.controls.pictures, plain.controls.pictures) << "pictures drawn, against a run never paused";
+}
+
 TEST(PauseAndStepTest, StopEndsAHeldRunWhereItStands) {
   RunRecord run(100);
   run.controls.atStep = [&](int step) {
