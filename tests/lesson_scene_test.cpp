@@ -24,6 +24,9 @@ using Call = RecordingSurface::Call;
 using Kind = RecordingSurface::Kind;
 
 constexpr double kScale = 0.6;  // picture units per unit per second
+// Δv's own scale, four times as long: 9.6 units per second is 23 units, well
+// out of a mark of radius 10.
+constexpr double kDeltaVScale = 4 * kScale;
 // Positions: a run keeps its time in single precision, which drifts by a
 // few ten-thousandths of a second over a run, a hundredth of a unit.
 constexpr double kNear = 0.05;
@@ -132,14 +135,15 @@ std::vector<UserPoint> ArrowsFrom(const std::vector<Call>& calls, UserPoint from
   return arrows;
 }
 
-::testing::AssertionResult HasArrow(const std::vector<UserPoint>& arrows, double vx, double vy) {
+::testing::AssertionResult HasArrow(const std::vector<UserPoint>& arrows, double vx, double vy, double scale = kScale) {
   for (const UserPoint& arrow : arrows) {
-    if (std::abs(arrow.x - kScale * vx) < kArrowNear && std::abs(arrow.y - kScale * vy) < kArrowNear) {
+    if (std::abs(arrow.x - scale * vx) < kArrowNear && std::abs(arrow.y - scale * vy) < kArrowNear) {
       return ::testing::AssertionSuccess();
     }
   }
-  auto failure = ::testing::AssertionFailure() << "no arrow of (" << vx << ", " << vy << ") units per second among";
-  for (const UserPoint& arrow : arrows) failure << " (" << arrow.x / kScale << ", " << arrow.y / kScale << ")";
+  auto failure = ::testing::AssertionFailure()
+                 << "no arrow of (" << vx << ", " << vy << ") units per second, " << scale << " units each, among";
+  for (const UserPoint& arrow : arrows) failure << " (" << arrow.x / scale << ", " << arrow.y / scale << ")";
   return failure;
 }
 
@@ -153,7 +157,8 @@ struct ArrowCase {
 // Seen from the ground the horizontal part is the cart's 40 at every mark and
 // the vertical one loses 9.6 a second, changing sign between 8 and 9; seen
 // from the cart the ball's arrow is upright and the reference ball's has a
-// part of -40 across. The change from one second to the next is 9.6 down.
+// part of -40 across. The change from one second to the next is 9.6 down,
+// drawn at its own scale from the mark's centre: 23 units, out of the mark.
 TEST(LessonSceneTest, ArrowsAtTheMarksShowTheVelocityInTheFrameItsPartsAndItsChange) {
   const ArrowCase cases[] = {
       {0, ViewFrame::Ground, {40, 80}, {0, 80}},     {8, ViewFrame::Ground, {40, 3.2}, {0, 3.2}},
@@ -178,7 +183,11 @@ TEST(LessonSceneTest, ArrowsAtTheMarksShowTheVelocityInTheFrameItsPartsAndItsCha
       if (v.vx != 0) {
         EXPECT_TRUE(HasArrow(parts, v.vx, 0));
       }
-      EXPECT_TRUE(HasArrow(ArrowsFrom(calls, marks[which], colours::Purple), 0, -9.6));
+      const std::vector<UserPoint> change = ArrowsFrom(calls, marks[which], colours::Purple);
+      EXPECT_TRUE(HasArrow(change, 0, -9.6, kDeltaVScale));
+      for (const UserPoint& arrow : change) {
+        EXPECT_GT(std::hypot(arrow.x, arrow.y), 2 * 10) << "Δv reaches well out of its mark, of radius 10";
+      }
     }
   }
 }
@@ -233,8 +242,8 @@ TEST(LessonSceneTest, TheLegendShowsTheScaleAndTheKindsOfArrowSwitchedOn) {
       {{ViewFrame::Cart}, {}},
       {{ViewFrame::Ground, true}, {"40 /s", "v"}},
       {{ViewFrame::Ground, false, true}, {"40 /s", "vx, vy"}},
-      {{ViewFrame::Cart, false, false, true}, {"40 /s", "Δv"}},
-      {{ViewFrame::Cart, true, true, true}, {"40 /s", "v", "vx, vy", "Δv"}},
+      {{ViewFrame::Cart, false, false, true}, {"40 /s", "Δv ×4"}},
+      {{ViewFrame::Cart, true, true, true}, {"40 /s", "v", "vx, vy", "Δv ×4"}},
   };
   const RunSoFar run = RunUntil(100, 400);
   for (const LegendCase& c : cases) {
@@ -265,10 +274,9 @@ TEST(LessonSceneTest, WithEveryToolOffDrawsThePlainScene) {
 struct ArrowShapeCase {
   Velocity velocity;
   double head;  // each stroke's length: 5 units, at most half the arrow
+  double scale = kScale;
 };
 
-// A shaft from the start to 0.6 units a unit per second away, and a head of
-// two strokes back from the tip, 25 degrees either side of the shaft.
 // Between two marks, the arrows at the marks are the same figures: a
 // surface that keeps its figures draws them again, and the picture is the
 // one drawn anew. A new mark, another tool or the other frame draws them anew.
@@ -301,15 +309,18 @@ TEST(LessonSceneTest, TheMarksArrowsAreDrawnAgainUntilWhatTheyShowChanges) {
   }
 }
 
+// A shaft from the start to 0.6 units a unit per second away (2.4 for Δv),
+// and a head of two strokes back from the tip, 25 degrees either side of it.
 TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
-  const ArrowShapeCase cases[] = {{{40, 0}, 5}, {{0, -9.6}, 2.88}, {{-40, 80}, 5}, {{3, 4}, 1.5}};
+  const ArrowShapeCase cases[] = {
+      {{40, 0}, 5}, {{0, -9.6}, 2.88}, {{-40, 80}, 5}, {{3, 4}, 1.5}, {{0, -9.6}, 5, kDeltaVScale}};
   for (const ArrowShapeCase& c : cases) {
     SCOPED_TRACE("velocity (" + std::to_string(c.velocity.vx) + ", " + std::to_string(c.velocity.vy) + ")");
     RecordingSurface surface;
-    DrawArrow(surface, {100, 200}, c.velocity, colours::Purple);
+    DrawArrow(surface, {100, 200}, c.velocity, colours::Purple, c.scale);
     ASSERT_EQ(surface.calls.size(), 3u);
-    const UserPoint tip{static_cast<float>(100 + kScale * c.velocity.vx),
-                        static_cast<float>(200 + kScale * c.velocity.vy)};
+    const UserPoint tip{static_cast<float>(100 + c.scale * c.velocity.vx),
+                        static_cast<float>(200 + c.scale * c.velocity.vy)};
     EXPECT_TRUE(Near(surface.calls[0].a, 100, 200));
     EXPECT_TRUE(Near(surface.calls[0].b, tip.x, tip.y));
     const double length = std::hypot(c.velocity.vx, c.velocity.vy);
