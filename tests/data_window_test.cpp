@@ -45,6 +45,7 @@ SampleLists FirstSamples(int count) {
   for (int second = 0; second < count; ++second) {
     samples.lstX.AddItem(run.lstX.List(second));
     samples.lstY.AddItem(run.lstY.List(second));
+    samples.times.push_back(run.T(second));
   }
   return samples;
 }

@@ -96,6 +96,8 @@ class RunCsvTest : public ::testing::TestWithParam<std::tuple<int, Locale>> {
   std::vector<double> times = SampleTimes(Speed());
 };
 
+// Each line is one instant, when its sample was taken: t, the positions and
+// the velocities are the throw's at that t.
 TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
   const ReadBack read = ReadCsv(Csv(ViewFrame::Ground), TheLocale());
   EXPECT_EQ(read.headings, DelimitedLine(kHeadings.begin(), kHeadings.end()));
@@ -103,7 +105,8 @@ TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
   const double drift = TimeDriftBound(Speed());
   for (int second = 0; second <= 16; ++second) {
     const double t = times[second];
-    EXPECT_EQ(read.fields[second][0], std::to_string(second));
+    // 7 significant digits: at most 0.000005 s off from 10 s on.
+    EXPECT_NEAR(Cell(read, second, Column::Time), t, 6e-6) << "the sample's own time, at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallX), ThrowX(t), 1e-4) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallHeight), ThrowHeight(t), 1e-4) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallX), ThrowX(second), 40 * drift + 1e-4) << "at " << second << " s";
@@ -113,7 +116,7 @@ TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
     EXPECT_EQ(Cell(read, second, Column::ReferenceX), 50) << "at " << second << " s";
     EXPECT_EQ(Cell(read, second, Column::ReferenceHeight), Cell(read, second, Column::BallHeight));
     EXPECT_EQ(Cell(read, second, Column::BallVx), 40) << "at " << second << " s";
-    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(second), 1e-4) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(t), 1e-4) << "at " << second << " s";
     // Numbers as the Sample lists hold them.
     EXPECT_EQ(read.fields[second][1], samples.lstX.List(second));
     EXPECT_EQ(read.fields[second][2], samples.lstY.List(second));
@@ -130,6 +133,7 @@ TEST_P(RunCsvTest, SeenFromTheCartTheBallStaysAboveTheCart) {
   const double landingX = ThrowX(80 / 4.8);
   for (int second = 0; second <= 16; ++second) {
     const double t = times[second];
+    EXPECT_NEAR(Cell(read, second, Column::Time), t, 6e-6) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::CartX), landingX, 1e-4) << "at " << second << " s";
     EXPECT_EQ(Cell(read, second, Column::BallX), Cell(read, second, Column::CartX)) << "at " << second << " s";
     // Worked out from two sampled numbers, each within 0.0001.
@@ -137,7 +141,7 @@ TEST_P(RunCsvTest, SeenFromTheCartTheBallStaysAboveTheCart) {
     EXPECT_NEAR(Cell(read, second, Column::BallHeight), ThrowHeight(t), 1e-4) << "at " << second << " s";
     EXPECT_EQ(Cell(read, second, Column::ReferenceHeight), Cell(read, second, Column::BallHeight));
     EXPECT_EQ(Cell(read, second, Column::BallVx), 0) << "at " << second << " s";
-    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(second), 1e-4) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(t), 1e-4) << "at " << second << " s";
   }
 }
 
@@ -147,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RunCsvTest,
                            return "At" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
 
-// At every speed the samples lie within their time's drift of the whole
+// At every speed a row is one instant, within its time's drift of the whole
 // second, and the cart is seen from the same x.
 TEST(SampleRowsTest, AtEverySpeedTheSamplesLieWithinTheirTimesDrift) {
   for (std::int16_t speed = 10; speed <= 1000; ++speed) {
@@ -156,10 +160,14 @@ TEST(SampleRowsTest, AtEverySpeedTheSamplesLieWithinTheirTimesDrift) {
     const std::vector<SampleRow> cart = SampleRows(samples, FrameOfReference(ViewFrame::Cart));
     ASSERT_EQ(rows.size(), 17u) << "at " << speed;
     const double drift = TimeDriftBound(speed);
+    const std::vector<double> times = SampleTimes(speed);
     for (int second = 0; second <= 16; ++second) {
-      ASSERT_NEAR(rows[second][Column::BallX], ThrowX(second), 40 * drift + 1e-4) << second << " s at " << speed;
-      ASSERT_NEAR(rows[second][Column::BallHeight], ThrowHeight(second), 80 * drift + 1e-4)
-          << second << " s at " << speed;
+      const double t = times[second];
+      ASSERT_NEAR(t, second, drift) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::Time], t, 6e-6) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallX], ThrowX(t), 1e-4) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallHeight], ThrowHeight(t), 1e-4) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallVy], ThrowVy(t), 1e-4) << second << " s at " << speed;
       ASSERT_NEAR(cart[second][Column::CartX], ThrowX(80 / 4.8), 1e-4) << second << " s at " << speed;
     }
   }
@@ -195,6 +203,7 @@ TEST(SamplesOfRunTest, AreThoseTheRunLoopLeaves) {
     ThrowDemo(controls, surface, run).Run();
     const SampleLists computed = SamplesOfRun(speed, NumberText(","));
     ASSERT_EQ(computed.lstX.ListCount(), run.lstX.ListCount()) << "at " << speed;
+    EXPECT_EQ(computed.times, run.times) << "at " << speed;
     for (int second = 0; second < run.lstX.ListCount(); ++second) {
       EXPECT_EQ(computed.lstX.List(second), run.lstX.List(second)) << second << " s at " << speed;
       EXPECT_EQ(computed.lstY.List(second), run.lstY.List(second)) << second << " s at " << speed;
