@@ -196,10 +196,11 @@ TEST(SamplesOfRunTest, AreThoseTheRunLoopLeaves) {
     bool DoEvents() override { return true; }
     std::int16_t speed = 0;
   } controls;
+  // One set of lists for every run, as the window keeps: each "RUN" empties them, times included.
+  SampleLists run{{}, {}, NumberText(",")};
   for (const std::int16_t speed : {10, 100, 1000}) {
     controls.speed = speed;
     RecordingSurface surface;
-    SampleLists run{{}, {}, NumberText(",")};
     ThrowDemo(controls, surface, run).Run();
     const SampleLists computed = SamplesOfRun(speed, NumberText(","));
     ASSERT_EQ(computed.lstX.ListCount(), run.lstX.ListCount()) << "at " << speed;
