@@ -33,7 +33,7 @@ Landing LandingAt100() {
   ThrowMotion motion(100);
   for (;;) {
     landing.step = motion.Current();
-    if (landing.step.isSample) landing.samples.Append(landing.step.xBall, landing.step.yBall);
+    if (landing.step.isSample) landing.samples.Append(landing.step.t, landing.step.xBall, landing.step.yBall);
     if (ThrowMotion::Landed(landing.step)) return landing;
     motion.Advance();
   }

@@ -42,7 +42,7 @@ Picture FirstPictureOfARun() {
   QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
   surface.Scale(kSceneUpperLeft, kSceneLowerRight);
   SampleLists samples;
-  samples.Append(50, 55);
+  samples.Append(0, 50, 55);
   DrawScene(surface, samples, {50, 50}, {50, 55});
   return surface.Image();
 }

@@ -47,6 +47,7 @@ SampleLists FirstSamples(int count, std::int16_t speed = 100) {
   for (int second = 0; second < count; ++second) {
     samples.lstX.AddItem(run.lstX.List(second));
     samples.lstY.AddItem(run.lstY.List(second));
+    samples.times.push_back(run.T(second));
   }
   return samples;
 }
@@ -123,7 +124,7 @@ class DataWindowTest : public ::testing::Test {
 TEST_F(DataWindowTest, TableClipboardAndGraphsHoldTheCsvNumbers) {
   for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
     const char* name = view == ViewFrame::Ground ? "ground" : "cart";
-    window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(view, 100));
+    window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(view));
     const std::vector<DelimitedLine> csv = Csv(view);
     ASSERT_EQ(csv.size(), 18u);
     EXPECT_EQ(TableText(), csv) << "seen from the " << name;
@@ -152,7 +153,7 @@ TEST_F(DataWindowTest, TableClipboardAndGraphsHoldTheCsvNumbers) {
 
 // Ctrl+C copies the rows selected, with the headings; with none, all of them.
 TEST_F(DataWindowTest, CopiesTheSelectedRowsWithTheHeadings) {
-  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
   const std::vector<DelimitedLine> csv = Csv(ViewFrame::Ground);
   window.show();
   Table()->setFocus();
@@ -202,7 +203,7 @@ TEST_F(DataWindowTest, ReopenedDuringARunAtAnotherSpeedShowsItAfreshWithNothingS
 }
 
 TEST_F(DataWindowTest, GrowsDuringARunAndANewRunShowsAfresh) {
-  const FrameOfReference ground(ViewFrame::Ground, 100);
+  const FrameOfReference ground(ViewFrame::Ground);
   window.Follow(FirstSamples(3), ground);
   QSignalSpy inserted(Table()->model(), &QAbstractItemModel::rowsInserted);
   QSignalSpy reset(Table()->model(), &QAbstractItemModel::modelReset);
@@ -219,7 +220,7 @@ TEST_F(DataWindowTest, GrowsDuringARunAndANewRunShowsAfresh) {
   EXPECT_EQ(Table()->model()->rowCount(), 1);
   EXPECT_EQ(Curves().at(QuantityName(Column::BallX)).size(), 1);
 
-  window.Follow(FirstSamples(1), FrameOfReference(ViewFrame::Cart, 100));
+  window.Follow(FirstSamples(1), FrameOfReference(ViewFrame::Cart));
   EXPECT_EQ(reset.count(), 2) << "another frame";
   EXPECT_EQ(TableText()[0][1], ColumnHeading(Column::BallX, ViewFrame::Cart).toStdString());
   EXPECT_TRUE(Find<SampleGraph>("HeightGraph")->chart()->title().contains("seen from the cart"));
@@ -227,7 +228,7 @@ TEST_F(DataWindowTest, GrowsDuringARunAndANewRunShowsAfresh) {
 }
 
 TEST_F(DataWindowTest, SavesTheCsvAndTheGraphWhereTheDialogsSay) {
-  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -344,7 +345,7 @@ TEST_F(DataWindowTest, AFileIsReplacedOnlyWhenTheUserSaysSoAndNothingHoldsTheMai
 }
 
 TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
-  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground));
   const QString missing = directory.filePath("missing/Trajectoire.csv");
   window.WriteCsv(missing);
   EXPECT_FALSE(QFile::exists(missing));
@@ -370,7 +371,7 @@ TEST_F(DataWindowTest, ZoomScalesLinesMarksAndTexts) {
 }
 
 TEST_F(DataWindowTest, ScreenReadersFindATableWithHeadingsAndNamedGraphs) {
-  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
   window.show();
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
   ASSERT_NE(table, nullptr);

@@ -2,28 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace trajectoire {
 namespace {
 
-// The ball is back once it is within 4 units of the cart's height (50), on
-// its way down: 55 + 80 t - 4.8 t^2 = 54 gives t = 16.6792 s, when the cart
-// is at 50 + 40 t = 717.17. The landing step comes at most one step later.
-TEST(FrameOfReferenceTest, SeenFromTheCartTheCartStandsWhereItLands) {
-  const double firstLandingTime = (80 + std::sqrt(80.0 * 80 + 4 * 4.8)) / 9.6;
-  const double earliestX = 50 + 40 * firstLandingTime;
-  for (const std::int16_t stepsPerSecond : {10, 37, 100, 1000}) {
-    const double latestX = earliestX + 40.0 / stepsPerSecond + 1e-3;
-    const float landing = CartXAtLanding(stepsPerSecond);
-    EXPECT_GE(landing, earliestX - 1e-3) << "at " << stepsPerSecond << " steps a second";
-    EXPECT_LE(landing, latestX) << "at " << stepsPerSecond << " steps a second";
-
-    const FrameOfReference cart(ViewFrame::Cart, stepsPerSecond);
-    EXPECT_FLOAT_EQ(cart.X(50 + 40 * 3, 50 + 40 * 3), landing) << "the ball above the cart stays above it";
-    EXPECT_FLOAT_EQ(cart.X(50, 50 + 40 * 3), landing - 120) << "the start falls back 40 units a second";
+// Seen from the cart, the cart stands where the throw brings the ball back
+// to the height it left from: 80 t - 4.8 t^2 = 0 at t = 80 / 4.8, when the
+// cart is at 50 + 40 t = 716.67. The frame knows no speed: every run is seen
+// from the same place.
+TEST(FrameOfReferenceTest, SeenFromTheCartTheCartStandsWhereTheBallComesBack) {
+  const double cartX = 50 + 40 * (80 / 4.8);
+  EXPECT_NEAR(kCartXSeenFromTheCart, 716.6667, 1e-4);
+  const FrameOfReference cart(ViewFrame::Cart);
+  for (const double t : {0.0, 3.0, 8.36, 16.68}) {
+    const double groundCartX = 50 + 40 * t;
+    EXPECT_NEAR(cart.X(groundCartX, groundCartX), cartX, 1e-9) << "the ball above the cart stays above it at " << t;
+    EXPECT_NEAR(cart.X(50, groundCartX), cartX - 40 * t, 1e-9) << "the start falls back 40 units a second, at " << t;
   }
-  const FrameOfReference ground(ViewFrame::Ground, 100);
+  const FrameOfReference ground(ViewFrame::Ground);
   EXPECT_EQ(ground.X(170, 170), 170);
   EXPECT_EQ(ground.X(50, 170), 50);
 }
@@ -45,7 +40,7 @@ TEST(FrameOfReferenceTest, VelocitiesInEachFrame) {
       {16, ViewFrame::Cart, {0, -73.6}, {-40, -73.6}},
   };
   for (const Case& c : cases) {
-    const FrameOfReference frame(c.view, 100);
+    const FrameOfReference frame(c.view);
     const Velocity ball = frame.Of(BallVelocity(c.t));
     const Velocity reference = frame.Of(ReferenceBallVelocity(c.t));
     const char* name = c.view == ViewFrame::Ground ? "ground" : "cart";

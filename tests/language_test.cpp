@@ -236,7 +236,9 @@ TEST_F(InFrenchTest, TheSamplesAsDataAreInFrench) {
             "x du chariot (unités, référentiel du chariot);x de la balle de référence (unités, référentiel du "
             "chariot);hauteur de la balle de référence (unités, référentiel du chariot);vx de la balle (unités/s, "
             "référentiel du chariot);vy de la balle (unités/s, référentiel du chariot)");
-  EXPECT_NE(csv.find("\n1;717,2114;130,2;717,2114;677,2114;130,2;0;70,4\n"), std::string::npos) << csv;
+  // Second 1 at 100 steps a second: taken at t = 0.9999993, a hundred single-precision steps of
+  // 0.01; the cart at 50 + 40 x 80 / 4.8, the reference ball 40 t behind it, vy = 80 - 9.6 t.
+  EXPECT_NE(csv.find("\n0,9999993;716,6667;130,2;716,6667;676,6667;130,2;0;70,40001\n"), std::string::npos) << csv;
 }
 
 TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {

@@ -28,7 +28,9 @@ struct SampleCase {
 };
 
 TEST(LessonDescriptionTest, ASampleNamesTheFrameItsPositionsAndWithArrowsTheVelocity) {
-  const double landing = 50 + 40 * 16.68;  // where the cart stands seen from itself, at 100 steps a second
+  // Where the cart stands seen from itself: where the ball comes back to the
+  // height it left from, 80 t - 4.8 t^2 = 0.
+  const double landing = 50 + 40 * (80 / 4.8);
   const SampleCase cases[] = {
       {{ViewFrame::Cart}, 8, FrameTold::Cart, landing, std::nullopt},
       {{ViewFrame::Ground, true}, 8, FrameTold::Ground, 50 + 40 * 8, VelocityTold{40, 3.2f}},

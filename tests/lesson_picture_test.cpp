@@ -2,6 +2,8 @@
 // made of the scene's six colours and the arrows' three, the letters of its
 // legend included, so that a GIF keeps every pixel exactly.
 
+#include "support/lesson_picture.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -108,6 +110,29 @@ TEST_P(LessonPictureTest, DrawnStepAfterStepEachPictureIsTheMomentDrawnAlone) {
       LessonScene(every).Draw(*alone, run.Moment());
       ASSERT_TRUE(SamePixels(alone->Image(), surface->Image()));
     }
+  }
+}
+
+// Δv, 9.6 units per second straight down from each mark's centre, shows as
+// an arrow out of the mark (radius 10): purple runs down the mark's column
+// from inside it to 20 units below its centre. At the marks' x = 50 + 40 t
+// and height 55 + 80 t - 4.8 t^2.
+TEST(DeltaVPictureTest, ReachesWellOutOfEachMark) {
+  const Picture picture = LessonPicture({ViewFrame::Ground, false, false, true}, RunUntil(100, kLanding));
+  QtDrawingSurface geometry(kScenePixelWidth, kScenePixelHeight);
+  geometry.Scale(kSceneUpperLeft, kSceneLowerRight);
+  for (const int second : {1, 4, 8, 9, 13, 16}) {
+    const double x = 50 + 40 * second;
+    const double height = 55 + 80 * second - 4.8 * second * second;
+    const QPoint centre = geometry.ToPixel({static_cast<float>(x), static_cast<float>(height)});
+    const QPoint outside = geometry.ToPixel({static_cast<float>(x), static_cast<float>(height - 20)});
+    int purple = 0;
+    for (int y = centre.y(); y <= outside.y(); ++y) {
+      for (int dx = -1; dx <= 1; ++dx) purple += picture.At(centre.x() + dx, y) == colours::Purple ? 1 : 0;
+    }
+    EXPECT_GE(purple, outside.y() - centre.y())
+        << "purple pixels from the centre of the mark of second " << second << " to 20 units below it, pixels "
+        << centre.y() << " to " << outside.y();
   }
 }
 

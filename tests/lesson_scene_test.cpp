@@ -24,6 +24,9 @@ using Call = RecordingSurface::Call;
 using Kind = RecordingSurface::Kind;
 
 constexpr double kScale = 0.6;  // picture units per unit per second
+// Δv's own scale, four times as long: 9.6 units per second is 23 units, well
+// out of a mark of radius 10.
+constexpr double kDeltaVScale = 4 * kScale;
 // Positions: a run keeps its time in single precision, which drifts by a
 // few ten-thousandths of a second over a run, a hundredth of a unit.
 constexpr double kNear = 0.05;
@@ -32,13 +35,19 @@ constexpr double kArrowNear = 1e-3;
 double Height(double t) { return 55 + 80 * t - 4.8 * t * t; }
 double CartX(double t) { return 50 + 40 * t; }
 
-// Where the cart lands at 100 steps a second: the first step whose ball is
-// back within 4 units of the cart's height, 50.
-double CartXAtLandingAt100() {
-  for (int step = 1;; ++step) {
-    const double t = step / 100.0;
-    if (t > 1 && std::abs(Height(t) - 50) < 4) return CartX(t);
-  }
+// Seen from the cart, the cart stands where the ball comes back to the
+// height it left from, 80 t - 4.8 t^2 = 0 at t = 80 / 4.8: the same x at
+// every speed.
+constexpr double kCartSeenFromItself = 50 + 40 * (80 / 4.8);
+
+// When a run's clock takes the sample of `second`: it adds a single-precision
+// step to a single-precision time, which drifts from the whole second, by
+// 0.003 s at 16 s at 1000 steps a second.
+double SampleTime(int stepsPerSecond, int second) {
+  const auto dt = static_cast<float>(1.0 / stepsPerSecond);
+  float t = 0;
+  for (int step = 0; step < second * stepsPerSecond; ++step) t = static_cast<float>(static_cast<double>(t) + dt);
+  return t;
 }
 
 std::vector<Call> Drawn(const LessonTools& tools, const RunSoFar& run) {
@@ -65,61 +74,67 @@ bool IsMark(const Call& call, Colour colour) {
                                        << ")";
 }
 
-// Seen from the cart, the cart stands at its landing x all run long; what is
-// fixed to the ground is where it is now, moved back by how far the cart has
-// rolled since; each mark is where its ball was at its second.
+// Seen from the cart, the cart stands at x 716.67 all run long, at every
+// speed; what is fixed to the ground is where it is now, moved back by how
+// far the cart has rolled since; each mark is where its ball was at its second.
 TEST(LessonSceneTest, SeenFromTheCartTheMarksAndTheGroundAreWhereTheThrowPutsThem) {
-  const double landing = CartXAtLandingAt100();
-  for (const int stepIndex : {500, 1234, kLanding}) {
-    const RunSoFar run = RunUntil(100, stepIndex);
-    const double now = run.step.t;
-    SCOPED_TRACE("at " + std::to_string(now) + " s");
-    const double shift = landing - CartX(now);  // what is fixed to the ground moves by this much
-    const std::vector<Call> calls = Drawn({ViewFrame::Cart}, run);
+  const double still = kCartSeenFromItself;
+  for (const std::int16_t speed : {10, 100, 1000}) {
+    for (const double seconds : {5.0, 12.34, 1e9}) {
+      const bool landing = seconds >= 1e9;
+      const int stepIndex = landing ? kLanding : static_cast<int>(seconds * speed);
+      const RunSoFar run = RunUntil(speed, stepIndex);
+      const double now = run.step.t;
+      SCOPED_TRACE("at " + std::to_string(now) + " s, " + std::to_string(speed) + " steps a second");
+      const double shift = still - CartX(now);  // what is fixed to the ground moves by this much
+      const std::vector<Call> calls = Drawn({ViewFrame::Cart}, run);
 
-    const std::vector<Call> ball = Select(calls, [](const Call& c) { return IsMark(c, colours::Black); });
-    const std::vector<Call> reference = Select(calls, [](const Call& c) { return IsMark(c, colours::Blue); });
-    const std::vector<Call> ticks = Select(calls, [](const Call& c) {
-      return c.kind == Kind::Line && c.drawStyle == DrawStyle::Dot && c.colour == colours::Black && c.b.y - c.a.y == 5;
-    });
-    const std::vector<Call> connectors = Select(calls, [](const Call& c) { return c.colour == colours::LightGrey; });
-    const int marks = static_cast<int>(now) + 1;
-    ASSERT_EQ(ball.size(), marks);
-    ASSERT_EQ(reference.size(), marks);
-    ASSERT_EQ(ticks.size(), marks);
-    ASSERT_EQ(connectors.size(), 2 * marks);
-    for (int i = 0; i < marks; ++i) {
-      SCOPED_TRACE("mark of second " + std::to_string(i));
-      EXPECT_TRUE(Near(ball[i].a, landing, Height(i))) << "the ball's marks stand in one column above the cart";
-      EXPECT_TRUE(Near(reference[i].a, landing - 40 * i, Height(i))) << "the reference ball's make the parabola";
-      EXPECT_TRUE(Near(ticks[i].a, CartX(i) + shift, 30)) << "a tick stays where it is on the ground";
-      EXPECT_TRUE(Near(connectors[2 * i].a, landing - 40 * i, Height(i)));
-      EXPECT_TRUE(Near(connectors[2 * i].b, landing, Height(i))) << "across to the ball's mark";
-      EXPECT_TRUE(Near(connectors[2 * i + 1].a, landing, 55));
-      EXPECT_TRUE(Near(connectors[2 * i + 1].b, landing, Height(i))) << "up from the launch height";
+      const std::vector<Call> ball = Select(calls, [](const Call& c) { return IsMark(c, colours::Black); });
+      const std::vector<Call> reference = Select(calls, [](const Call& c) { return IsMark(c, colours::Blue); });
+      const std::vector<Call> ticks = Select(calls, [](const Call& c) {
+        return c.kind == Kind::Line && c.drawStyle == DrawStyle::Dot && c.colour == colours::Black &&
+               c.b.y - c.a.y == 5;
+      });
+      const std::vector<Call> connectors = Select(calls, [](const Call& c) { return c.colour == colours::LightGrey; });
+      const int marks = landing ? 17 : stepIndex / speed + 1;  // a sample at the first step of each second
+      ASSERT_EQ(ball.size(), marks);
+      ASSERT_EQ(reference.size(), marks);
+      ASSERT_EQ(ticks.size(), marks);
+      ASSERT_EQ(connectors.size(), 2 * marks);
+      for (int i = 0; i < marks; ++i) {
+        SCOPED_TRACE("mark of second " + std::to_string(i));
+        const double t = SampleTime(speed, i);
+        EXPECT_TRUE(Near(ball[i].a, still, Height(t))) << "the ball's marks stand in one column above the cart";
+        EXPECT_TRUE(Near(reference[i].a, still - 40 * t, Height(t))) << "the reference ball's make the parabola";
+        EXPECT_TRUE(Near(ticks[i].a, CartX(t) + shift, 30)) << "a tick stays where it is on the ground";
+        EXPECT_TRUE(Near(connectors[2 * i].a, still - 40 * t, Height(t)));
+        EXPECT_TRUE(Near(connectors[2 * i].b, still, Height(t))) << "across to the ball's mark";
+        EXPECT_TRUE(Near(connectors[2 * i + 1].a, still, 55));
+        EXPECT_TRUE(Near(connectors[2 * i + 1].b, still, Height(t))) << "up from the launch height";
+      }
+
+      const auto body =
+          std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.shape == LineShape::FilledBox; });
+      ASSERT_NE(body, calls.end());
+      EXPECT_TRUE(Near(body->a, still - 40, 62)) << "the cart stays put";
+      EXPECT_TRUE(Near(calls[1].a, still, Height(now))) << "the ball goes straight up and down above it";
+      const auto referenceBall = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+        return c.kind == Kind::Circle && c.colour == colours::Red && c.fillStyle == FillStyle::Transparent;
+      });
+      ASSERT_NE(referenceBall, calls.end());
+      EXPECT_TRUE(Near(referenceBall->a, 50 + shift, Height(now))) << "its launch point moves back with the ground";
+      const auto outline = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+        return c.shape == LineShape::Box && c.drawStyle == DrawStyle::Dot;
+      });
+      ASSERT_NE(outline, calls.end());
+      EXPECT_TRUE(Near(outline->a, 10 + shift, 62)) << "the start outline moves back with the ground";
+      const auto ground = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
+        return c.kind == Kind::Line && c.drawStyle == DrawStyle::Solid && c.a.y == 30 && c.b.y == 30;
+      });
+      ASSERT_NE(ground, calls.end());
+      EXPECT_EQ(ground->a.x, 0);
+      EXPECT_EQ(ground->b.x, 761) << "the ground still spans the picture";
     }
-
-    const auto body =
-        std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.shape == LineShape::FilledBox; });
-    ASSERT_NE(body, calls.end());
-    EXPECT_TRUE(Near(body->a, landing - 40, 62)) << "the cart stays put";
-    EXPECT_TRUE(Near(calls[1].a, landing, Height(now))) << "the ball goes straight up and down above it";
-    const auto referenceBall = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
-      return c.kind == Kind::Circle && c.colour == colours::Red && c.fillStyle == FillStyle::Transparent;
-    });
-    ASSERT_NE(referenceBall, calls.end());
-    EXPECT_TRUE(Near(referenceBall->a, 50 + shift, Height(now))) << "its launch point moves back with the ground";
-    const auto outline = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
-      return c.shape == LineShape::Box && c.drawStyle == DrawStyle::Dot;
-    });
-    ASSERT_NE(outline, calls.end());
-    EXPECT_TRUE(Near(outline->a, 10 + shift, 62)) << "the start outline moves back with the ground";
-    const auto ground = std::find_if(calls.begin(), calls.end(), [](const Call& c) {
-      return c.kind == Kind::Line && c.drawStyle == DrawStyle::Solid && c.a.y == 30 && c.b.y == 30;
-    });
-    ASSERT_NE(ground, calls.end());
-    EXPECT_EQ(ground->a.x, 0);
-    EXPECT_EQ(ground->b.x, 761) << "the ground still spans the picture";
   }
 }
 
@@ -155,14 +170,15 @@ std::vector<UserPoint> ArrowsFrom(const std::vector<Call>& calls, UserPoint from
   return arrows;
 }
 
-::testing::AssertionResult HasArrow(const std::vector<UserPoint>& arrows, double vx, double vy) {
+::testing::AssertionResult HasArrow(const std::vector<UserPoint>& arrows, double vx, double vy, double scale = kScale) {
   for (const UserPoint& arrow : arrows) {
-    if (std::abs(arrow.x - kScale * vx) < kArrowNear && std::abs(arrow.y - kScale * vy) < kArrowNear) {
+    if (std::abs(arrow.x - scale * vx) < kArrowNear && std::abs(arrow.y - scale * vy) < kArrowNear) {
       return ::testing::AssertionSuccess();
     }
   }
-  auto failure = ::testing::AssertionFailure() << "no arrow of (" << vx << ", " << vy << ") units per second among";
-  for (const UserPoint& arrow : arrows) failure << " (" << arrow.x / kScale << ", " << arrow.y / kScale << ")";
+  auto failure = ::testing::AssertionFailure()
+                 << "no arrow of (" << vx << ", " << vy << ") units per second, " << scale << " units each, among";
+  for (const UserPoint& arrow : arrows) failure << " (" << arrow.x / scale << ", " << arrow.y / scale << ")";
   return failure;
 }
 
@@ -176,7 +192,8 @@ struct ArrowCase {
 // Seen from the ground the horizontal part is the cart's 40 at every mark and
 // the vertical one loses 9.6 a second, changing sign between 8 and 9; seen
 // from the cart the ball's arrow is upright and the reference ball's has a
-// part of -40 across. The change from one second to the next is 9.6 down.
+// part of -40 across. The change from one second to the next is 9.6 down,
+// drawn at its own scale from the mark's centre: 23 units, out of the mark.
 TEST(LessonSceneTest, ArrowsAtTheMarksShowTheVelocityInTheFrameItsPartsAndItsChange) {
   const ArrowCase cases[] = {
       {0, ViewFrame::Ground, {40, 80}, {0, 80}},     {8, ViewFrame::Ground, {40, 3.2}, {0, 3.2}},
@@ -201,7 +218,11 @@ TEST(LessonSceneTest, ArrowsAtTheMarksShowTheVelocityInTheFrameItsPartsAndItsCha
       if (v.vx != 0) {
         EXPECT_TRUE(HasArrow(parts, v.vx, 0));
       }
-      EXPECT_TRUE(HasArrow(ArrowsFrom(calls, marks[which], colours::Purple), 0, -9.6));
+      const std::vector<UserPoint> change = ArrowsFrom(calls, marks[which], colours::Purple);
+      EXPECT_TRUE(HasArrow(change, 0, -9.6, kDeltaVScale));
+      for (const UserPoint& arrow : change) {
+        EXPECT_GT(std::hypot(arrow.x, arrow.y), 2 * 10) << "Δv reaches well out of its mark, of radius 10";
+      }
     }
   }
 }
@@ -256,8 +277,8 @@ TEST(LessonSceneTest, TheLegendShowsTheScaleAndTheKindsOfArrowSwitchedOn) {
       {{ViewFrame::Cart}, {}},
       {{ViewFrame::Ground, true}, {"40 /s", "v"}},
       {{ViewFrame::Ground, false, true}, {"40 /s", "vx, vy"}},
-      {{ViewFrame::Cart, false, false, true}, {"40 /s", "Δv"}},
-      {{ViewFrame::Cart, true, true, true}, {"40 /s", "v", "vx, vy", "Δv"}},
+      {{ViewFrame::Cart, false, false, true}, {"40 /s", "Δv ×4"}},
+      {{ViewFrame::Cart, true, true, true}, {"40 /s", "v", "vx, vy", "Δv ×4"}},
   };
   const RunSoFar run = RunUntil(100, 400);
   for (const LegendCase& c : cases) {
@@ -288,10 +309,9 @@ TEST(LessonSceneTest, WithEveryToolOffDrawsThePlainScene) {
 struct ArrowShapeCase {
   Velocity velocity;
   double head;  // each stroke's length: 5 units, at most half the arrow
+  double scale = kScale;
 };
 
-// A shaft from the start to 0.6 units a unit per second away, and a head of
-// two strokes back from the tip, 25 degrees either side of the shaft.
 // Between two marks, the arrows at the marks are the same figures: a
 // surface that keeps its figures draws them again, and the picture is the
 // one drawn anew. A new mark, another tool or the other frame draws them anew.
@@ -324,15 +344,18 @@ TEST(LessonSceneTest, TheMarksArrowsAreDrawnAgainUntilWhatTheyShowChanges) {
   }
 }
 
+// A shaft from the start to 0.6 units a unit per second away (2.4 for Δv),
+// and a head of two strokes back from the tip, 25 degrees either side of it.
 TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
-  const ArrowShapeCase cases[] = {{{40, 0}, 5}, {{0, -9.6}, 2.88}, {{-40, 80}, 5}, {{3, 4}, 1.5}};
+  const ArrowShapeCase cases[] = {
+      {{40, 0}, 5}, {{0, -9.6}, 2.88}, {{-40, 80}, 5}, {{3, 4}, 1.5}, {{0, -9.6}, 5, kDeltaVScale}};
   for (const ArrowShapeCase& c : cases) {
     SCOPED_TRACE("velocity (" + std::to_string(c.velocity.vx) + ", " + std::to_string(c.velocity.vy) + ")");
     RecordingSurface surface;
-    DrawArrow(surface, {100, 200}, c.velocity, colours::Purple);
+    DrawArrow(surface, {100, 200}, c.velocity, colours::Purple, c.scale);
     ASSERT_EQ(surface.calls.size(), 3u);
-    const UserPoint tip{static_cast<float>(100 + kScale * c.velocity.vx),
-                        static_cast<float>(200 + kScale * c.velocity.vy)};
+    const UserPoint tip{static_cast<float>(100 + c.scale * c.velocity.vx),
+                        static_cast<float>(200 + c.scale * c.velocity.vy)};
     EXPECT_TRUE(Near(surface.calls[0].a, 100, 200));
     EXPECT_TRUE(Near(surface.calls[0].b, tip.x, tip.y));
     const double length = std::hypot(c.velocity.vx, c.velocity.vy);

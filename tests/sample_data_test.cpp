@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -89,8 +88,7 @@ class RunCsvTest : public ::testing::TestWithParam<std::tuple<int, Locale>> {
   int Speed() const { return std::get<0>(GetParam()); }
   const Locale& TheLocale() const { return std::get<1>(GetParam()); }
   std::string Csv(ViewFrame view) const {
-    const FrameOfReference frame(view, static_cast<std::int16_t>(Speed()));
-    return CsvText(SampleRows(samples, frame), kHeadings, samples.numbers);
+    return CsvText(SampleRows(samples, FrameOfReference(view)), kHeadings, samples.numbers);
   }
 
   SampleLists samples =
@@ -98,6 +96,8 @@ class RunCsvTest : public ::testing::TestWithParam<std::tuple<int, Locale>> {
   std::vector<double> times = SampleTimes(Speed());
 };
 
+// Each line is one instant, when its sample was taken: t, the positions and
+// the velocities are the throw's at that t.
 TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
   const ReadBack read = ReadCsv(Csv(ViewFrame::Ground), TheLocale());
   EXPECT_EQ(read.headings, DelimitedLine(kHeadings.begin(), kHeadings.end()));
@@ -105,7 +105,8 @@ TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
   const double drift = TimeDriftBound(Speed());
   for (int second = 0; second <= 16; ++second) {
     const double t = times[second];
-    EXPECT_EQ(read.fields[second][0], std::to_string(second));
+    // 7 significant digits: at most 0.000005 s off from 10 s on.
+    EXPECT_NEAR(Cell(read, second, Column::Time), t, 6e-6) << "the sample's own time, at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallX), ThrowX(t), 1e-4) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallHeight), ThrowHeight(t), 1e-4) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallX), ThrowX(second), 40 * drift + 1e-4) << "at " << second << " s";
@@ -115,32 +116,32 @@ TEST_P(RunCsvTest, SeenFromTheGroundTheNumbersAreThoseOfTheThrow) {
     EXPECT_EQ(Cell(read, second, Column::ReferenceX), 50) << "at " << second << " s";
     EXPECT_EQ(Cell(read, second, Column::ReferenceHeight), Cell(read, second, Column::BallHeight));
     EXPECT_EQ(Cell(read, second, Column::BallVx), 40) << "at " << second << " s";
-    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(second), 1e-4) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(t), 1e-4) << "at " << second << " s";
     // Numbers as the Sample lists hold them.
     EXPECT_EQ(read.fields[second][1], samples.lstX.List(second));
     EXPECT_EQ(read.fields[second][2], samples.lstY.List(second));
   }
 }
 
-// Seen from the cart, the cart stands where it lands, the ball goes straight
-// up and down above it and the reference ball falls back 40 units a second.
+// Seen from the cart, the cart stands where the ball comes back to the height
+// it left from, 80 t - 4.8 t^2 = 0 at t = 80 / 4.8, at every speed; the ball
+// goes straight up and down above it and the reference ball falls back 40
+// units a second.
 TEST_P(RunCsvTest, SeenFromTheCartTheBallStaysAboveTheCart) {
   const ReadBack read = ReadCsv(Csv(ViewFrame::Cart), TheLocale());
   ASSERT_EQ(read.numbers.size(), 17u);
-  const double firstLandingTime = (80 + std::sqrt(80.0 * 80 + 4 * 4.8)) / 9.6;
-  const double landingX = Cell(read, 0, Column::CartX);
-  EXPECT_GE(landingX, ThrowX(firstLandingTime) - 1e-3);
-  EXPECT_LE(landingX, ThrowX(firstLandingTime + 1.0 / Speed()) + 1e-3);
+  const double landingX = ThrowX(80 / 4.8);
   for (int second = 0; second <= 16; ++second) {
     const double t = times[second];
-    EXPECT_EQ(Cell(read, second, Column::CartX), landingX) << "at " << second << " s";
-    EXPECT_EQ(Cell(read, second, Column::BallX), landingX) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::Time), t, 6e-6) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::CartX), landingX, 1e-4) << "at " << second << " s";
+    EXPECT_EQ(Cell(read, second, Column::BallX), Cell(read, second, Column::CartX)) << "at " << second << " s";
     // Worked out from two sampled numbers, each within 0.0001.
     EXPECT_NEAR(Cell(read, second, Column::ReferenceX), landingX - 40 * t, 3e-4) << "at " << second << " s";
     EXPECT_NEAR(Cell(read, second, Column::BallHeight), ThrowHeight(t), 1e-4) << "at " << second << " s";
     EXPECT_EQ(Cell(read, second, Column::ReferenceHeight), Cell(read, second, Column::BallHeight));
     EXPECT_EQ(Cell(read, second, Column::BallVx), 0) << "at " << second << " s";
-    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(second), 1e-4) << "at " << second << " s";
+    EXPECT_NEAR(Cell(read, second, Column::BallVy), ThrowVy(t), 1e-4) << "at " << second << " s";
   }
 }
 
@@ -150,22 +151,30 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RunCsvTest,
                            return "At" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
 
+// At every speed a row is one instant, within its time's drift of the whole
+// second, and the cart is seen from the same x.
 TEST(SampleRowsTest, AtEverySpeedTheSamplesLieWithinTheirTimesDrift) {
   for (std::int16_t speed = 10; speed <= 1000; ++speed) {
     const SampleLists samples = SamplesOfRun(speed, NumberText("."));
-    const std::vector<SampleRow> rows = SampleRows(samples, FrameOfReference(ViewFrame::Ground, speed));
+    const std::vector<SampleRow> rows = SampleRows(samples, FrameOfReference(ViewFrame::Ground));
+    const std::vector<SampleRow> cart = SampleRows(samples, FrameOfReference(ViewFrame::Cart));
     ASSERT_EQ(rows.size(), 17u) << "at " << speed;
     const double drift = TimeDriftBound(speed);
+    const std::vector<double> times = SampleTimes(speed);
     for (int second = 0; second <= 16; ++second) {
-      ASSERT_NEAR(rows[second][Column::BallX], ThrowX(second), 40 * drift + 1e-4) << second << " s at " << speed;
-      ASSERT_NEAR(rows[second][Column::BallHeight], ThrowHeight(second), 80 * drift + 1e-4)
-          << second << " s at " << speed;
+      const double t = times[second];
+      ASSERT_NEAR(t, second, drift) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::Time], t, 6e-6) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallX], ThrowX(t), 1e-4) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallHeight], ThrowHeight(t), 1e-4) << second << " s at " << speed;
+      ASSERT_NEAR(rows[second][Column::BallVy], ThrowVy(t), 1e-4) << second << " s at " << speed;
+      ASSERT_NEAR(cart[second][Column::CartX], ThrowX(80 / 4.8), 1e-4) << second << " s at " << speed;
     }
   }
 }
 
 TEST(SampleRowsTest, ARunCutShortGivesItsSamplesAndNoneGivesNoRow) {
-  const FrameOfReference ground(ViewFrame::Ground, 100);
+  const FrameOfReference ground(ViewFrame::Ground);
   EXPECT_TRUE(SampleRows(SampleLists{}, ground).empty());
   EXPECT_EQ(CsvText({}, kHeadings, NumberText(",")), std::string("t (s);ball x (units);ball height (units);cart x "
                                                                  "(units);reference x;reference height;ball vx "
@@ -187,13 +196,15 @@ TEST(SamplesOfRunTest, AreThoseTheRunLoopLeaves) {
     bool DoEvents() override { return true; }
     std::int16_t speed = 0;
   } controls;
+  // One set of lists for every run, as the window keeps: each "RUN" empties them, times included.
+  SampleLists run{{}, {}, NumberText(",")};
   for (const std::int16_t speed : {10, 100, 1000}) {
     controls.speed = speed;
     RecordingSurface surface;
-    SampleLists run{{}, {}, NumberText(",")};
     ThrowDemo(controls, surface, run).Run();
     const SampleLists computed = SamplesOfRun(speed, NumberText(","));
     ASSERT_EQ(computed.lstX.ListCount(), run.lstX.ListCount()) << "at " << speed;
+    EXPECT_EQ(computed.times, run.times) << "at " << speed;
     for (int second = 0; second < run.lstX.ListCount(); ++second) {
       EXPECT_EQ(computed.lstX.List(second), run.lstX.List(second)) << second << " s at " << speed;
       EXPECT_EQ(computed.lstY.List(second), run.lstY.List(second)) << second << " s at " << speed;
@@ -219,7 +230,7 @@ TEST(DelimitedTextTest, QuotesAHeadingThatHoldsTheSeparatorOrAQuote) {
   for (const Case& c : cases) {
     ColumnHeadings headings = kHeadings;
     headings[3] = c.heading;
-    const std::string csv = CsvText(SampleRows(ThreeSamples(), FrameOfReference(ViewFrame::Ground, 100)), headings,
+    const std::string csv = CsvText(SampleRows(ThreeSamples(), FrameOfReference(ViewFrame::Ground)), headings,
                                     NumberText(c.locale.decimalSeparator));
     const ReadBack read = ReadCsv(csv, c.locale);
     ASSERT_EQ(read.headings.size(), std::size_t{kColumnCount}) << csv;
@@ -231,7 +242,7 @@ TEST(DelimitedTextTest, QuotesAHeadingThatHoldsTheSeparatorOrAQuote) {
 // Pasted into a spreadsheet, the clipboard's text gives the CSV's columns.
 TEST(DelimitedTextTest, TabSeparatedTextHoldsTheCsvFieldsOfTheRowsGiven) {
   const NumberText numbers(",");
-  const std::vector<SampleRow> rows = SampleRows(SamplesOfRun(100, numbers), FrameOfReference(ViewFrame::Ground, 100));
+  const std::vector<SampleRow> rows = SampleRows(SamplesOfRun(100, numbers), FrameOfReference(ViewFrame::Ground));
   const std::vector<DelimitedLine> csv = ReadDelimited(CsvText(rows, kHeadings, numbers), ';');
   const std::vector<DelimitedLine> all = ReadDelimited(TabSeparatedText(rows, kHeadings, numbers), '\t');
   EXPECT_EQ(all, csv);

@@ -355,7 +355,7 @@ TEST_P(FinerThanAPixelTest, PaintsOnlyInThePicturesColours) {
   ThrowMotion motion(100);
   ThrowStep step = motion.Current();
   for (; !ThrowMotion::Landed(step); step = motion.Current()) {
-    if (step.isSample) samples.Append(step.xBall, step.yBall);
+    if (step.isSample) samples.Append(step.t, step.xBall, step.yBall);
     motion.Advance();
   }
   DrawScene(surface, samples, {step.xCart, experiment::yStart}, {step.xBall, step.yBall});

@@ -33,22 +33,28 @@ class SampleList {
 
 // The ball's position once per simulated second: lstX holds its x and lstY
 // its height, as texts. The numbers are those the texts read back as, so
-// the trail is drawn at the values as they were written.
+// the trail is drawn at the values as they were written. `times` holds when
+// each sample was taken, by the run's own clock: the first step of each
+// second, a little after the whole second as the steps' times drift.
 struct SampleLists {
   SampleList lstX;
   SampleList lstY;
   NumberText numbers;
+  std::vector<float> times{};
 
-  void Append(float x, float y) {
+  void Append(float t, float x, float y) {
     lstX.AddItem(numbers.FromSingle(x));
     lstY.AddItem(numbers.FromSingle(y));
+    times.push_back(t);
   }
   void Clear() {
     lstX.Clear();
     lstY.Clear();
+    times.clear();
   }
   float X(int index) const { return lstX.Number(index, numbers); }
   float Y(int index) const { return lstY.Number(index, numbers); }
+  float T(int index) const { return times.at(index); }
 };
 
 }  // namespace trajectoire

@@ -66,7 +66,7 @@ void ThrowDemo::Animate() {
     lastStepsPerSecond_ = runStepsPerSecond_;
     drawnThisRun_ = true;
     if (step.isSample) {
-      samples_.Append(step.xBall, step.yBall);
+      samples_.Append(step.t, step.xBall, step.yBall);
       lastSample_ = {seconds, step};
       ShowSecondsOnClock();
       controls_.SamplesChanged();

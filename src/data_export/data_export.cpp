@@ -9,7 +9,7 @@ namespace trajectoire {
 
 std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers) {
   const SampleLists samples = SamplesOfRun(stepsPerSecond, numbers);
-  const FrameOfReference frame(view, static_cast<std::int16_t>(stepsPerSecond));
+  const FrameOfReference frame(view);
   return CsvText(SampleRows(samples, frame), ColumnHeadingsSeenFrom(view), numbers);
 }
 

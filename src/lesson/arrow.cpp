@@ -16,9 +16,9 @@ UserPoint At(double x, double y) { return UserPoint{static_cast<float>(x), stati
 
 }  // namespace
 
-void DrawArrow(DrawingSurface& surface, UserPoint from, Velocity velocity, Colour colour) {
-  const double dx = velocity.vx * kArrowUnitsPerSpeed;
-  const double dy = velocity.vy * kArrowUnitsPerSpeed;
+void DrawArrow(DrawingSurface& surface, UserPoint from, Velocity velocity, Colour colour, double unitsPerSpeed) {
+  const double dx = velocity.vx * unitsPerSpeed;
+  const double dy = velocity.vy * unitsPerSpeed;
   const double length = std::hypot(dx, dy);
   if (length == 0) return;
   const double tipX = from.x + dx;

@@ -40,7 +40,9 @@ void DrawArrowLegend(DrawingSurface& surface, const LessonTools& tools) {
   float left = barEnd + 40;
   if (tools.vectors) left = DrawKey(surface, left, 50, kVelocityColour, "v");
   if (tools.components) left = DrawKey(surface, left, 80, kComponentColour, "vx, vy");
-  if (tools.deltaV) DrawKey(surface, left, 50, kVelocityChangeColour, "Δv");
+  if (tools.deltaV) {
+    DrawKey(surface, left, 50, kVelocityChangeColour, "Δv ×" + std::to_string(kVelocityChangeMagnification));
+  }
 }
 
 }  // namespace trajectoire

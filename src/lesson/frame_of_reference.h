@@ -1,22 +1,23 @@
 #pragma once
 
-#include <cstdint>
-
+#include "animation/experiment.h"
 #include "animation/scene_frame.h"
 #include "lesson/lesson_tools.h"
 #include "lesson/velocity.h"
 
 namespace trajectoire {
 
-// Where the cart stands at the landing step of a run at `stepsPerSecond`.
-// Seen from the cart, the cart stays there all run long, so that both throws
-// stay on the picture.
-float CartXAtLanding(std::int16_t stepsPerSecond);
+// Seen from the cart, the cart stands still where the throw brings the ball
+// back to the height it left from: 50 + 40 x 80 / 4.8 = 716.67, where the
+// ball lands. It is the same at every speed, so that two classes that ran at
+// different speeds read the same numbers, and both throws stay on the picture.
+inline constexpr double kCartXSeenFromTheCart =
+    experiment::xStart + static_cast<double>(experiment::vx) * experiment::vy / experiment::halfGravity;
 
 // Turns what is seen from the ground into what is seen in `view`.
 class FrameOfReference {
  public:
-  FrameOfReference(ViewFrame view, std::int16_t stepsPerSecond);
+  explicit FrameOfReference(ViewFrame view);
 
   ViewFrame view() const { return view_; }
   // Where the scene's x positions are drawn in this frame.

@@ -12,7 +12,7 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
     SceneRenderer::Draw(surface, moment);
     return;
   }
-  const FrameOfReference& frame = FrameFor(moment);
+  const FrameOfReference frame = Frame();
   DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame.scene());
   if (!DrawsArrows(tools_)) return;
   DrawVelocityArrows(surface, moment, tools_, frame);
@@ -21,12 +21,12 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
 
 PictureDescription LessonScene::DescribeStart(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeStart(moment);
-  return StartDescription{TellTools(tools_, FrameFor(moment), moment.step.t)};
+  return StartDescription{TellTools(tools_, Frame(), moment.step.t)};
 }
 
 PictureDescription LessonScene::DescribeSample(int second, const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeSample(second, moment);
-  const FrameOfReference& frame = FrameFor(moment);
+  const FrameOfReference frame = Frame();
   SampleDescription told = trajectoire::DescribeSample(second, SeenIn(frame, moment.step));
   told.tools = TellTools(tools_, frame, moment.step.t);
   return told;
@@ -34,7 +34,7 @@ PictureDescription LessonScene::DescribeSample(int second, const SceneMoment& mo
 
 PictureDescription LessonScene::DescribeLanding(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeLanding(moment);
-  const FrameOfReference& frame = FrameFor(moment);
+  const FrameOfReference frame = Frame();
   LandingDescription told = trajectoire::DescribeLanding(SeenIn(frame, moment.step), moment.samples.lstX.ListCount());
   told.tools = TellTools(tools_, frame, moment.step.t);
   return told;
@@ -42,18 +42,10 @@ PictureDescription LessonScene::DescribeLanding(const SceneMoment& moment) {
 
 PictureDescription LessonScene::DescribePause(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribePause(moment);
-  const FrameOfReference& frame = FrameFor(moment);
+  const FrameOfReference frame = Frame();
   PauseDescription told = trajectoire::DescribePause(SeenIn(frame, moment.step), moment.stepsPerSecond);
   told.tools = TellTools(tools_, frame, moment.step.t);
   return told;
-}
-
-const FrameOfReference& LessonScene::FrameFor(const SceneMoment& moment) {
-  if (!frame_ || frame_->view() != tools_.view || frameStepsPerSecond_ != moment.stepsPerSecond) {
-    frame_.emplace(tools_.view, moment.stepsPerSecond);
-    frameStepsPerSecond_ = moment.stepsPerSecond;
-  }
-  return *frame_;
 }
 
 }  // namespace trajectoire

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "animation/scene_renderer.h"
 #include "lesson/frame_of_reference.h"
 #include "lesson/lesson_tools.h"
@@ -28,12 +25,9 @@ class LessonScene final : public SceneRenderer {
   PictureDescription DescribePause(const SceneMoment& moment) override;
 
  private:
-  const FrameOfReference& FrameFor(const SceneMoment& moment);
+  FrameOfReference Frame() const { return FrameOfReference(tools_.view); }
 
   LessonTools tools_;
-  // Kept from one picture to the next: the cart's x at landing takes a whole run's steps to find.
-  std::optional<FrameOfReference> frame_;
-  std::int16_t frameStepsPerSecond_ = 0;
 };
 
 }  // namespace trajectoire

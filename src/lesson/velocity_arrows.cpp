@@ -33,7 +33,9 @@ Mark MarkAt(UserPoint at, Velocity (*velocityAt)(double), int second, const Fram
 // A mark's arrows: its velocity and the change from there to the next second.
 void DrawMark(DrawingSurface& surface, const Mark& mark, const LessonTools& tools) {
   DrawVelocity(surface, mark.at, mark.velocity, tools);
-  if (tools.deltaV) DrawArrow(surface, mark.at, mark.next - mark.velocity, kVelocityChangeColour);
+  if (tools.deltaV) {
+    DrawArrow(surface, mark.at, mark.next - mark.velocity, kVelocityChangeColour, kVelocityChangeUnitsPerSpeed);
+  }
 }
 
 // The marks' arrows change only when a mark is added, once a simulated

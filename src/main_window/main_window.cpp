@@ -273,7 +273,7 @@ void MainWindow::ToggleDataWindow() {
 
 void MainWindow::FollowSamples() {
   if (dataWindow_ && dataWindow_->isVisible()) {
-    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, demo_.LastDrawn().stepsPerSecond));
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view));
   }
 }
 

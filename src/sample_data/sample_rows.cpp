@@ -11,9 +11,10 @@ std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfRefer
   for (int second = 0; second < count; ++second) {
     const float ballX = samples.X(second);
     const float height = samples.Y(second);
-    const Velocity velocity = frame.Of(BallVelocity(second));
+    const float t = samples.T(second);
+    const Velocity velocity = frame.Of(BallVelocity(t));
     SampleRow row;
-    row[Column::Time] = static_cast<float>(second);
+    row[Column::Time] = t;
     // The ball stays right above the cart.
     row[Column::BallX] = static_cast<float>(frame.X(ballX, ballX));
     row[Column::CartX] = row[Column::BallX];

@@ -16,7 +16,7 @@ SampleLists SamplesOfRun(int stepsPerSecond, const NumberText& numbers) {
   ThrowMotion motion(static_cast<std::int16_t>(stepsPerSecond));
   for (;;) {
     const ThrowStep step = motion.Current();
-    if (step.isSample) samples.Append(step.xBall, step.yBall);
+    if (step.isSample) samples.Append(step.t, step.xBall, step.yBall);
     if (ThrowMotion::Landed(step)) return samples;
     motion.Advance();
   }

@@ -24,7 +24,7 @@ inline RunSoFar RunUntil(std::int16_t stepsPerSecond, int stepIndex) {
   ThrowMotion motion(stepsPerSecond);
   for (int index = 0;; ++index) {
     run.step = motion.Current();
-    if (run.step.isSample) run.samples.Append(run.step.xBall, run.step.yBall);
+    if (run.step.isSample) run.samples.Append(run.step.t, run.step.xBall, run.step.yBall);
     if (index == stepIndex || ThrowMotion::Landed(run.step)) return run;
     motion.Advance();
   }
