@@ -181,7 +181,7 @@ TEST_F(DataWindowTest, CopiesTheSelectedRowsWithTheHeadings) {
 // tells the views so, rather than keeping a row of the run before selected.
 TEST_F(DataWindowTest, ReopenedDuringARunAtAnotherSpeedShowsItAfreshWithNothingSelected) {
   window.show();
-  window.Follow(FirstSamples(6, 100), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(FirstSamples(6, 100), FrameOfReference(ViewFrame::Ground));
   ClickRow(2);
   ASSERT_TRUE(Table()->selectionModel()->hasSelection());
   window.close();
@@ -190,7 +190,7 @@ TEST_F(DataWindowTest, ReopenedDuringARunAtAnotherSpeedShowsItAfreshWithNothingS
   ASSERT_NE(atTen.lstX.List(1), FirstSamples(2, 100).lstX.List(1)) << "the two runs would show the same rows";
   QSignalSpy reset(Table()->model(), &QAbstractItemModel::modelReset);
   window.show();
-  window.Follow(atTen, FrameOfReference(ViewFrame::Ground, 10));
+  window.Follow(atTen, FrameOfReference(ViewFrame::Ground));
   EXPECT_EQ(reset.count(), 1) << "the views were not told that the rows are another run's";
   EXPECT_FALSE(Table()->selectionModel()->hasSelection()) << "a row of the run before is still selected";
 
@@ -271,7 +271,7 @@ TEST_F(DataWindowTest, ANameTypedWithoutAnExtensionGetsTheDialogs) {
       {true, "courbes", "courbes.png"},
       {true, "courbes.PNG", "courbes.PNG"},
   };
-  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (const Case& c : cases) {
@@ -301,7 +301,7 @@ TEST_F(DataWindowTest, AFileIsReplacedOnlyWhenTheUserSaysSoAndNothingHoldsTheMai
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier\n");
   }
-  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   // A question asked in a loop of its own is answered "No" from inside it, so that the test goes on.
