@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "data_export/column_headings.h"
@@ -246,6 +247,47 @@ TEST_F(DataWindowTest, ScreenReadersFindATableWithHeadingsAndNamedGraphs) {
     EXPECT_FALSE(graph->text(QAccessible::Name).isEmpty()) << name;
     EXPECT_FALSE(graph->text(QAccessible::Description).isEmpty()) << name;
   }
+}
+
+// The ball and the reference ball are always at the same height: both curves
+// show along their whole length, the ball's as a wide line under the other's
+// dashes, and the graph says that they coincide.
+TEST_F(DataWindowTest, BothHeightCurvesShowWhereTheyCoincide) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.resize(1200, 820);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* heights = Find<SampleGraph>("HeightGraph");
+  QCoreApplication::processEvents();
+  const QImage image = heights->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.devicePixelRatio(), 1.0);
+
+  // The curve's length on screen, from its points.
+  QAbstractSeries* ball = heights->chart()->series().first();
+  const QList<QPointF> points = static_cast<QLineSeries*>(ball)->points();
+  double length = 0;
+  for (int at = 1; at < points.size(); ++at) {
+    const QPointF step =
+        heights->chart()->mapToPosition(points[at], ball) - heights->chart()->mapToPosition(points[at - 1], ball);
+    length += std::hypot(step.x(), step.y());
+  }
+  ASSERT_GT(length, 500) << "the curve is drawn large enough to measure";
+  const auto pixelsOf = [&image](QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        count += std::abs(qRed(pixel) - qRed(colour)) <= 24 && std::abs(qGreen(pixel) - qGreen(colour)) <= 24 &&
+                 std::abs(qBlue(pixel) - qBlue(colour)) <= 24;
+      }
+    }
+    return count;
+  };
+  // A line that shows along its length has at least a pixel or so of its own
+  // colour across it; one hidden under dashes shows only in their gaps.
+  EXPECT_GT(pixelsOf(qRgb(0xd5, 0x5e, 0x00)), 1.5 * length) << "the ball's height, under the reference ball's";
+  EXPECT_GT(pixelsOf(qRgb(0xe6, 0x9f, 0x00)), 0.8 * length) << "the reference ball's height, over the ball's";
+  EXPECT_TRUE(heights->accessibleDescription().contains("coincide")) << heights->accessibleDescription().toStdString();
 }
 
 TEST_F(DataWindowTest, TAndEscapeCloseIt) {

@@ -358,8 +358,8 @@ Touches&#xa0;:
         <translation>Hauteur en fonction du temps</translation>
     </message>
     <message>
-        <source>The height of the ball and of the reference ball, once a second.</source>
-        <translation>La hauteur de la balle et de la balle de référence, une fois par seconde.</translation>
+        <source>The height of the ball and of the reference ball, once a second: the two curves coincide, as both balls are always at the same height.</source>
+        <translation>La hauteur de la balle et de la balle de référence, une fois par seconde&#xa0;: les deux courbes sont confondues, car les deux balles sont toujours à la même hauteur.</translation>
     </message>
     <message>
         <source>Velocity against time</source>

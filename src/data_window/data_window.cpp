@@ -90,9 +90,9 @@ void DataWindow::CreateControls() {
   };
   xGraph_ = graph({{Column::BallX, kBlue, Qt::SolidLine}, {Column::ReferenceX, kSkyBlue, Qt::DashLine, true}},
                   {tr("x (units)"), 0, 800, 100}, "XGraph");
-  heightGraph_ =
-      graph({{Column::BallHeight, kVermillion, Qt::SolidLine}, {Column::ReferenceHeight, kOrange, Qt::DashLine, true}},
-            {tr("height (units)"), 0, 400, 50}, "HeightGraph");
+  heightGraph_ = graph({{Column::BallHeight, kVermillion, Qt::SolidLine, false, true},
+                        {Column::ReferenceHeight, kOrange, Qt::DashLine, true}},
+                       {tr("height (units)"), 0, 400, 50}, "HeightGraph");
   velocityGraph_ =
       graph({{Column::BallVx, kBluishGreen, Qt::SolidLine}, {Column::BallVy, kReddishPurple, Qt::SolidLine}},
             {tr("velocity (units/s)"), -90, 90, 30}, "VelocityGraph");
@@ -173,7 +173,8 @@ void DataWindow::DescribeGraphs(ViewFrame view) {
   };
   xGraph_->Describe(title(tr("x against time")), tr("The x of the ball and of the reference ball, once a second."));
   heightGraph_->Describe(title(tr("Height against time")),
-                         tr("The height of the ball and of the reference ball, once a second."));
+                         tr("The height of the ball and of the reference ball, once a second: the two curves "
+                            "coincide, as both balls are always at the same height."));
   velocityGraph_->Describe(title(tr("Velocity against time")),
                            tr("The horizontal and the vertical velocity of the ball, once a second."));
 }

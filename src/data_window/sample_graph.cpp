@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "data_export/column_headings.h"
@@ -16,6 +17,8 @@ namespace {
 // Line widths and the radius of the marks in pixels, at the laid-out size.
 constexpr double kLineWidth = 2;
 constexpr double kMarkRadius = 4.5;
+// How much wider a curve that another lies on is drawn, its discs too.
+constexpr double kWideFactor = 2.5;
 
 QPointF Point(const SampleRow& row, Column column) { return {row[Column::Time], row[column]}; }
 
@@ -109,14 +112,17 @@ void SampleGraph::SetZoom(double zoom, const QFont& font) {
     axis->setTitleFont(font);
     axis->setLabelsFont(font);
   }
+  const bool underWide = std::ranges::any_of(curves_, &Curve::wide);
   for (std::size_t index = 0; index < curves_.size(); ++index) {
     const Curve& curve = curves_[index];
-    series_[index]->setPen(QPen(curve.colour, kLineWidth * zoom, curve.style));
-    series_[index]->setMarkerSize(kMarkRadius * zoom);
+    const double widen = curve.wide ? kWideFactor : 1;
+    series_[index]->setPen(QPen(curve.colour, widen * kLineWidth * zoom, curve.style));
+    series_[index]->setMarkerSize(widen * kMarkRadius * zoom);
     if (curve.rings) {
       // A mark drawn from a picture is as wide as the marker size.
-      series_[index]->setMarkerSize(2 * kMarkRadius * zoom);
-      series_[index]->setLightMarker(Ring(curve.colour, kMarkRadius * zoom, kLineWidth * zoom));
+      const double radius = (underWide ? kWideFactor : 1) * kMarkRadius * zoom;
+      series_[index]->setMarkerSize(2 * radius);
+      series_[index]->setLightMarker(Ring(curve.colour, radius, kLineWidth * zoom));
     }
   }
 }

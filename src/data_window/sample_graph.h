@@ -14,12 +14,15 @@ namespace trajectoire {
 
 // A curve of a graph: one quantity against time, in a colour and a line style
 // of its own, its marks filled discs or rings, as the picture draws the ball
-// and the reference ball.
+// and the reference ball. A wide curve is one that another lies on: it is
+// drawn first, wider, so that the one drawn over it leaves it showing on both
+// sides, and the rings of that graph go round its discs.
 struct Curve {
   Column column;
   QColor colour;
   Qt::PenStyle style;
   bool rings = false;
+  bool wide = false;
 };
 
 // The graph's vertical axis: its title with the unit, and a fixed range, so
