@@ -290,6 +290,12 @@ TEST_F(DataWindowTest, BothHeightCurvesShowWhereTheyCoincide) {
   EXPECT_TRUE(heights->accessibleDescription().contains("coincide")) << heights->accessibleDescription().toStdString();
 }
 
+// The platform adds the program's name after a window's title.
+TEST_F(DataWindowTest, ItsTitleLeavesTheProgramsNameToThePlatform) {
+  EXPECT_FALSE(window.windowTitle().contains("Trajectoire")) << window.windowTitle().toStdString();
+  EXPECT_FALSE(window.windowTitle().isEmpty());
+}
+
 TEST_F(DataWindowTest, TAndEscapeCloseIt) {
   for (const Qt::Key key : {Qt::Key_T, Qt::Key_Escape}) {
     window.show();

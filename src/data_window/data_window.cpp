@@ -59,7 +59,8 @@ QFileDialog* SaveDialog(QWidget* parent, const QString& title, const QString& fi
 DataWindow::DataWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), baseFontPoints_(QApplication::font().pointSizeF()) {
   setObjectName(QStringLiteral("DataWindow"));
-  setWindowTitle(tr("Trajectoire: the samples"));
+  // The platform adds the program's name after it.
+  setWindowTitle(tr("The samples"));
   CreateControls();
   CreateActions();
   SetTabOrder();
