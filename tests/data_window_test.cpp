@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -25,6 +28,7 @@
 #include "data_export/column_headings.h"
 #include "data_export/data_export.h"
 #include "data_window/sample_graph.h"
+#include "language/translations.h"
 #include "sample_data/samples_of_run.h"
 #include "support/delimited_reader.h"
 
@@ -303,6 +307,96 @@ TEST_F(DataWindowTest, TAndEscapeCloseIt) {
     Table()->setFocus();
     QTest::keyClick(Table(), key);
     EXPECT_FALSE(window.isVisible()) << QKeySequence(key).toString().toStdString();
+  }
+}
+
+struct PlaceCase {
+  const char* name;
+  QRect screen, frame, picture;
+  QRect expected;
+};
+
+// The main window's frame and picture as the program lays them out on each
+// screen: the data window opens beside the frame where that leaves it 480
+// pixels, otherwise below the picture, and never on the throw.
+TEST(DataWindowPlaceTest, LeavesTheThrowInSight) {
+  const PlaceCase cases[] = {
+      {"1024x768", {0, 0, 1024, 768}, {124, 78, 776, 546}, {133, 88, 760, 434}, {0, 522, 1024, 246}},
+      {"1280x800", {0, 0, 1280, 800}, {252, 127, 776, 546}, {261, 137, 760, 434}, {0, 571, 1280, 229}},
+      {"1920x1080", {0, 0, 1920, 1080}, {572, 176, 777, 553}, {580, 192, 761, 435}, {1349, 0, 571, 1080}},
+      {"frame on the right", {0, 0, 1920, 1080}, {1100, 180, 776, 546}, {1109, 190, 760, 434}, {0, 0, 1100, 1080}},
+      {"second screen", {1920, 0, 1280, 800}, {2172, 127, 776, 546}, {2181, 137, 760, 434}, {1920, 571, 1280, 229}},
+  };
+  for (const PlaceCase& c : cases) {
+    const QRect place = DataWindowPlace(c.screen, c.frame, c.picture);
+    EXPECT_EQ(place, c.expected) << c.name;
+    EXPECT_FALSE(place.intersects(c.picture)) << c.name;
+    EXPECT_TRUE(c.screen.contains(place)) << c.name;
+  }
+}
+
+// Every text a graph draws, as its items hold it after the chart's layout:
+// the title, the legend, the axes' titles and labels.
+QStringList ShownTexts(SampleGraph* graph) {
+  QStringList texts;
+  for (QGraphicsItem* item : graph->scene()->items()) {
+    if (!item->isVisible()) continue;
+    if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+    if (const auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+  }
+  return texts;
+}
+
+struct ReadableCase {
+  QSize window;
+  double zoom;  // 2: as at QT_SCALE_FACTOR 2 on a screen twice the size
+};
+
+// Full screens, half a projector, a short window below the throw, at 100% and
+// 200%, in English and French, seen from the ground and from the cart (two
+// lines of title): nothing is shortened with "...", every label of the axes
+// shows, and the graphs that do not fit scroll rather than shrink.
+TEST(DataWindowReadableTest, EveryTextShowsWholeAtTheSizesALessonUses) {
+  const ReadableCase cases[] = {{{1024, 768}, 1}, {{1280, 800}, 1}, {{1920, 1080}, 1}, {{960, 1080}, 1},
+                                {{1024, 384}, 1}, {{1024, 246}, 1}, {{1920, 1080}, 2}, {{1280, 800}, 2},
+                                {{960, 1080}, 2}, {{1024, 384}, 2}, {{640, 400}, 1},   {{512, 192}, 1}};
+  const std::map<const char*, QStringList> labels = {
+      {"XGraph", {"0", "100", "200", "300", "400", "500", "600", "700", "800", "4", "8", "12", "16"}},
+      {"HeightGraph", {"0", "50", "100", "150", "200", "250", "300", "350", "400", "4", "8", "12", "16"}},
+      {"VelocityGraph", {"-90", "-60", "-30", "0", "30", "60", "90", "4", "8", "12", "16"}}};
+  for (const QLocale::Language language : {QLocale::English, QLocale::French}) {
+    Translations translations{QLocale(language)};
+    translations.Install();
+    DataWindow window(nullptr);
+    for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
+      window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(view, 100));
+      for (const ReadableCase& c : cases) {
+        window.SetZoom(c.zoom);
+        window.resize(c.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (const auto& [name, numbers] : labels) {
+          auto* graph = window.findChild<SampleGraph*>(name);
+          SCOPED_TRACE(QLocale::languageToString(language).toStdString() + ", " + name + ", " +
+                       std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) + " at " +
+                       std::to_string(c.zoom) + (view == ViewFrame::Cart ? ", seen from the cart" : ""));
+          EXPECT_GE(graph->height(), graph->ReadableSize().height());
+          EXPECT_GE(graph->width(), graph->ReadableSize().width());
+          const QStringList texts = ShownTexts(graph);
+          for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains("...") || text.contains(u'\u2026')) << "shortened: " << text.toStdString();
+          }
+          for (const QAbstractSeries* series : graph->chart()->series()) {
+            EXPECT_TRUE(texts.contains(series->name())) << "no legend for " << series->name().toStdString();
+          }
+          for (const QString& number : numbers) {
+            EXPECT_TRUE(texts.contains(number)) << "no label " << number.toStdString();
+          }
+        }
+      }
+    }
   }
 }
 

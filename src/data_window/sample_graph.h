@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "sample_data/sample_row.h"
@@ -46,14 +47,21 @@ class SampleGraph final : public QChartView {
   void Describe(const QStringList& title, const QString& description);
   // Lines, marks and texts `zoom` times their size; `font` is the window's, zoomed.
   void SetZoom(double zoom, const QFont& font);
+  // The least size at which the title, the legend and both axes show whole,
+  // with room between the value axis's labels; the graph asks for no less.
+  QSize ReadableSize() const;
 
  private:
+  void AskForReadableSize();
+
   bool OnlyAddsTo(const std::vector<SampleRow>& rows) const;
 
   std::vector<Curve> curves_;
   std::vector<QLineSeries*> series_;
   QValueAxis* timeAxis_;
   QValueAxis* valueAxis_;
+  double axisInterval_;
+  QStringList titleLines_;
 };
 
 }  // namespace trajectoire
