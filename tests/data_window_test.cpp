@@ -207,6 +207,29 @@ TEST_F(DataWindowTest, SavesTheCsvAndTheGraphWhereTheDialogsSay) {
   }
 }
 
+// In a window too small for them the graphs scroll, but the picture holds each
+// of them whole, at the size that shows its texts.
+TEST_F(DataWindowTest, SaveGraphWritesEveryGraphWholeFromASmallWindow) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground, 100));
+  window.resize(640, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  const QString file = directory.filePath("small.png");
+  window.WriteGraph(file);
+  const QImage graph(file, "PNG");
+  ASSERT_FALSE(graph.isNull());
+  int width = 0;
+  int height = 0;
+  for (const char* name : {"XGraph", "HeightGraph", "VelocityGraph"}) {
+    const QSize readable = Find<SampleGraph>(name)->ReadableSize();
+    width = std::max(width, readable.width());
+    height += readable.height();
+  }
+  EXPECT_GE(graph.width(), width);
+  EXPECT_GE(graph.height(), height) << "the three graphs, one below the other";
+}
+
 TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
   window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground, 100));
   const QString missing = directory.filePath("missing/Trajectoire.csv");
