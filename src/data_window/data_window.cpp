@@ -48,6 +48,8 @@ constexpr int kWidth = 1200;
 constexpr int kHeight = 820;
 // Beside the main window's frame only where that leaves a window this wide.
 constexpr int kLeastWidthBeside = 480;
+// Below the picture at least this high, over the picture's foot where the screen is too short.
+constexpr int kLeastHeightBelow = 200;
 // The zooms Ctrl+Plus and Ctrl+Minus step through, as browsers do.
 constexpr std::array kZooms{0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr int kTableRowsAtLeast = 3;
@@ -71,7 +73,8 @@ QRect DataWindowPlace(const QRect& screen, const QRect& frame, const QRect& pict
   const QRect left(screen.topLeft(), QPoint(frame.left() - 1, screen.bottom()));
   if (right.width() >= kLeastWidthBeside) return right;
   if (left.width() >= kLeastWidthBeside) return left;
-  return {QPoint(screen.left(), picture.bottom() + 1), screen.bottomRight()};
+  const int top = std::min(picture.bottom() + 1, screen.bottom() + 1 - kLeastHeightBelow);
+  return {QPoint(screen.left(), std::max(screen.top(), top)), screen.bottomRight()};
 }
 
 DataWindow::DataWindow(QWidget* parent)
@@ -154,7 +157,14 @@ void DataWindow::CreateControls() {
   buttons->addWidget(closeButton_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter_, 1);
+  // Too short for the table and a row of graphs, the whole page scrolls.
+  auto* page = new QScrollArea;
+  page->setObjectName(QStringLiteral("DataPage"));
+  page->setWidgetResizable(true);
+  page->setFrameShape(QFrame::NoFrame);
+  page->setFocusPolicy(Qt::NoFocus);
+  page->setWidget(splitter_);
+  layout->addWidget(page, 1);
   layout->addLayout(buttons);
 }
 
@@ -248,6 +258,9 @@ void DataWindow::ArrangeGraphs() {
   const int spacing = graphGrid_->horizontalSpacing();
   const int room = graphScroll_->viewport()->width();
   const int columns = std::clamp((room + spacing) / (widest + spacing), 1, static_cast<int>(graphs.size()));
+  int tallest = 0;
+  for (const SampleGraph* graph : graphs) tallest = std::max(tallest, graph->minimumHeight());
+  graphScroll_->setMinimumHeight(tallest + graphScroll_->horizontalScrollBar()->sizeHint().height());
   if (columns == graphColumns_) return;
   graphColumns_ = columns;
   for (SampleGraph* graph : graphs) graphGrid_->removeWidget(graph);

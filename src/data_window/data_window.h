@@ -20,7 +20,8 @@ class SampleTableModel;
 // Where the data window first opens, on a screen whose room is `screen`, so
 // that the throw stays in sight: beside the main window's frame where the
 // screen is wide enough for it, on the right by preference, otherwise below
-// the picture, across the screen.
+// the picture, across the screen; on a screen too short for that, over the
+// picture's foot, the top of the throw still in sight.
 QRect DataWindowPlace(const QRect& screen, const QRect& frame, const QRect& picture);
 
 // The samples of the current or last run as data, in a window of its own
