@@ -112,7 +112,8 @@ void DataWindow::CreateControls() {
   };
   xGraph_ = graph({{Column::BallX, kBlue, Qt::SolidLine}, {Column::ReferenceX, kSkyBlue, Qt::DashLine, true}},
                   {tr("x (units)"), 0, 800, 100}, "XGraph");
-  heightGraph_ = graph({{Column::BallHeight, kVermillion, Qt::SolidLine, false, true},
+  // Both balls are always at the same height: the reference ball's dashes lie on the ball's wide line.
+  heightGraph_ = graph({{.column = Column::BallHeight, .colour = kVermillion, .style = Qt::SolidLine, .wide = true},
                         {Column::ReferenceHeight, kOrange, Qt::DashLine, true}},
                        {tr("height (units)"), 0, 400, 50}, "HeightGraph");
   velocityGraph_ =

@@ -115,6 +115,7 @@ TEST_P(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
   WaitFor("the data window in its place", [&] { return display->Geometry(data).x() > 0; });
   EXPECT_FALSE(display->Geometry(data).intersects(ScreenLayout(kScreen).Frame())) << "the data window covers the throw";
   const std::string title = display->Name(data);
+  EXPECT_NE(title.find("Trajectoire"), std::string::npos) << title;
   EXPECT_EQ(title.find("Trajectoire"), title.rfind("Trajectoire")) << title;
 
   // A line a second: the rows copied grow until the ball lands.
