@@ -290,7 +290,9 @@ void DataWindow::PlaceBeside(const QRect& frame, const QRect& picture) {
   if (placed_) return;
   placed_ = true;
   // move() places the window's frame, title bar included, and resize() its inside.
-  const QRect place = DataWindowPlace(screen()->availableGeometry(), frame, picture);
+  // On the main window's screen, which need not be the first.
+  const QScreen* shown = QGuiApplication::screenAt(frame.center());
+  const QRect place = DataWindowPlace((shown ? shown : screen())->availableGeometry(), frame, picture);
   move(place.topLeft());
   resize(place.size());
 }
