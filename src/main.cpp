@@ -44,10 +44,11 @@ bool Say(std::FILE* stream, const QString& text) {
 
 // Says in `sentence`, with "%1" for where and "%2" for why, that `name` could not be written.
 void SayNotSaved(const QString& sentence, const std::string& name, const std::string& reason) {
-  const QString where =
-      name == trajectoire::kStandardOutput
-          ? QCoreApplication::translate("CommandLine", "standard output")
-          : QLatin1Char('"') + QFile::decodeName(trajectoire::FullPath(name).c_str()) + QLatin1Char('"');
+  //: A file's name in a message, between the language's quotation marks.
+  const QString quoted = QCoreApplication::translate("CommandLine", "\"%1\"");
+  const QString where = name == trajectoire::kStandardOutput
+                            ? QCoreApplication::translate("CommandLine", "standard output")
+                            : quoted.arg(QFile::decodeName(trajectoire::FullPath(name).c_str()));
   Say(stderr, sentence.arg(where, QString::fromStdString(reason)));
 }
 

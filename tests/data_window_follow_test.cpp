@@ -145,12 +145,24 @@ TEST_F(DataWindowFollowTest, TheLessonKeysActOnTheRunFromTheDataWindow) {
   EXPECT_FALSE(checked(QStringLiteral("Pause")));
 }
 
-TEST_F(DataWindowFollowTest, FollowsTheZoom) {
-  form.SetZoom(2);
+// Fitting the frame to a projector would leave the table a row or two: the
+// data window keeps its own zoom, which Ctrl+Plus, Ctrl+Minus and Ctrl+0 step.
+TEST_F(DataWindowFollowTest, KeepsAZoomOfItsOwn) {
   form.ToggleDataWindow();
-  const double atTwo = Data()->font().pointSizeF();
-  form.SetZoom(1);
-  EXPECT_DOUBLE_EQ(Data()->font().pointSizeF(), atTwo / 2);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Data()));
+  const double laidOut = Data()->font().pointSizeF();
+  form.SetZoom(2);
+  form.ToggleFitToScreen();
+  EXPECT_DOUBLE_EQ(Data()->font().pointSizeF(), laidOut) << "followed the main window's zoom";
+
+  QTest::keyClick(Data(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(Data(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Data()->Zoom(), 1.25);
+  EXPECT_DOUBLE_EQ(Data()->font().pointSizeF(), 1.25 * laidOut);
+  QTest::keyClick(Data(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Data()->Zoom(), 1.1);
+  QTest::keyClick(Data(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(Data()->font().pointSizeF(), laidOut);
 }
 
 }  // namespace

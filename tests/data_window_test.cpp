@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,11 +24,13 @@
 #include <QTest>
 #include <QTimer>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "data_export/column_headings.h"
 #include "data_export/data_export.h"
 #include "data_window/sample_graph.h"
+#include "language/translations.h"
 #include "sample_data/samples_of_run.h"
 #include "support/delimited_reader.h"
 
@@ -344,6 +349,29 @@ TEST_F(DataWindowTest, AFileIsReplacedOnlyWhenTheUserSaysSoAndNothingHoldsTheMai
   EXPECT_TRUE(Visible<QFileDialog>().empty());
 }
 
+// In a window too small for them the graphs scroll, but the picture holds each
+// of them whole, at the size that shows its texts.
+TEST_F(DataWindowTest, SaveGraphWritesEveryGraphWholeFromASmallWindow) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
+  window.resize(640, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  const QString file = directory.filePath("small.png");
+  window.WriteGraph(file);
+  const QImage graph(file, "PNG");
+  ASSERT_FALSE(graph.isNull());
+  int width = 0;
+  int height = 0;
+  for (const char* name : {"XGraph", "HeightGraph", "VelocityGraph"}) {
+    const QSize readable = Find<SampleGraph>(name)->ReadableSize();
+    width = std::max(width, readable.width());
+    height += readable.height();
+  }
+  EXPECT_GE(graph.width(), width);
+  EXPECT_GE(graph.height(), height) << "the three graphs, one below the other";
+}
+
 TEST_F(DataWindowTest, AFileThatCannotBeWrittenIsSaidAndNoneIsLeft) {
   window.Follow(FirstSamples(3), FrameOfReference(ViewFrame::Ground));
   const QString missing = directory.filePath("missing/Trajectoire.csv");
@@ -391,6 +419,53 @@ TEST_F(DataWindowTest, ScreenReadersFindATableWithHeadingsAndNamedGraphs) {
   }
 }
 
+// The ball and the reference ball are always at the same height: both curves
+// show along their whole length, the ball's as a wide line under the other's
+// dashes, and the graph says that they coincide.
+TEST_F(DataWindowTest, BothHeightCurvesShowWhereTheyCoincide) {
+  window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(ViewFrame::Ground));
+  window.resize(1200, 820);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* heights = Find<SampleGraph>("HeightGraph");
+  QCoreApplication::processEvents();
+  const QImage image = heights->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.devicePixelRatio(), 1.0);
+
+  // The curve's length on screen, from its points.
+  QAbstractSeries* ball = heights->chart()->series().first();
+  const QList<QPointF> points = static_cast<QLineSeries*>(ball)->points();
+  double length = 0;
+  for (int at = 1; at < points.size(); ++at) {
+    const QPointF step =
+        heights->chart()->mapToPosition(points[at], ball) - heights->chart()->mapToPosition(points[at - 1], ball);
+    length += std::hypot(step.x(), step.y());
+  }
+  ASSERT_GT(length, 500) << "the curve is drawn large enough to measure";
+  const auto pixelsOf = [&image](QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        count += std::abs(qRed(pixel) - qRed(colour)) <= 24 && std::abs(qGreen(pixel) - qGreen(colour)) <= 24 &&
+                 std::abs(qBlue(pixel) - qBlue(colour)) <= 24;
+      }
+    }
+    return count;
+  };
+  // A line that shows along its length has at least a pixel or so of its own
+  // colour across it; one hidden under dashes shows only in their gaps.
+  EXPECT_GT(pixelsOf(qRgb(0xd5, 0x5e, 0x00)), 1.5 * length) << "the ball's height, under the reference ball's";
+  EXPECT_GT(pixelsOf(qRgb(0xe6, 0x9f, 0x00)), 0.8 * length) << "the reference ball's height, over the ball's";
+  EXPECT_TRUE(heights->accessibleDescription().contains("coincide")) << heights->accessibleDescription().toStdString();
+}
+
+// The platform adds the program's name after a window's title.
+TEST_F(DataWindowTest, ItsTitleLeavesTheProgramsNameToThePlatform) {
+  EXPECT_FALSE(window.windowTitle().contains("Trajectoire")) << window.windowTitle().toStdString();
+  EXPECT_FALSE(window.windowTitle().isEmpty());
+}
+
 TEST_F(DataWindowTest, TAndEscapeCloseIt) {
   for (const Qt::Key key : {Qt::Key_T, Qt::Key_Escape}) {
     window.show();
@@ -398,6 +473,99 @@ TEST_F(DataWindowTest, TAndEscapeCloseIt) {
     Table()->setFocus();
     QTest::keyClick(Table(), key);
     EXPECT_FALSE(window.isVisible()) << QKeySequence(key).toString().toStdString();
+  }
+}
+
+struct PlaceCase {
+  const char* name;
+  QRect screen, frame, picture;
+  QRect expected;
+};
+
+// The main window's frame and picture as the program lays them out on each
+// screen: the data window opens beside the frame where that leaves it 480
+// pixels, otherwise below the picture, and never on the throw.
+TEST(DataWindowPlaceTest, LeavesTheThrowInSight) {
+  const PlaceCase cases[] = {
+      {"1024x768", {0, 0, 1024, 768}, {124, 78, 776, 546}, {133, 88, 760, 434}, {0, 522, 1024, 246}},
+      {"1280x800", {0, 0, 1280, 800}, {252, 127, 776, 546}, {261, 137, 760, 434}, {0, 571, 1280, 229}},
+      {"1920x1080", {0, 0, 1920, 1080}, {572, 176, 777, 553}, {580, 192, 761, 435}, {1349, 0, 571, 1080}},
+      {"frame on the right", {0, 0, 1920, 1080}, {1100, 180, 776, 546}, {1109, 190, 760, 434}, {0, 0, 1100, 1080}},
+      {"second screen", {1920, 0, 1280, 800}, {2172, 127, 776, 546}, {2181, 137, 760, 434}, {1920, 571, 1280, 229}},
+      // 1024x384 at 200%: the frame fitted to 512x192.
+      {"too short", {0, 0, 512, 192}, {0, 0, 512, 180}, {5, 6, 502, 130}, {0, 0, 512, 192}},
+      {"short", {0, 0, 1024, 600}, {124, 20, 776, 546}, {133, 30, 760, 434}, {0, 400, 1024, 200}},
+  };
+  for (const PlaceCase& c : cases) {
+    const QRect place = DataWindowPlace(c.screen, c.frame, c.picture);
+    EXPECT_EQ(place, c.expected) << c.name;
+    if (c.screen.bottom() - c.picture.bottom() >= 200) EXPECT_FALSE(place.intersects(c.picture)) << c.name;
+    EXPECT_TRUE(c.screen.contains(place)) << c.name;
+  }
+}
+
+// Every text a graph draws, as its items hold it after the chart's layout:
+// the title, the legend, the axes' titles and labels.
+QStringList ShownTexts(SampleGraph* graph) {
+  QStringList texts;
+  for (QGraphicsItem* item : graph->scene()->items()) {
+    if (!item->isVisible()) continue;
+    if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+    if (const auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+  }
+  return texts;
+}
+
+struct ReadableCase {
+  QSize window;
+  double zoom;  // 2: as at QT_SCALE_FACTOR 2 on a screen twice the size
+};
+
+// Full screens, half a projector, a short window below the throw, at 100% and
+// 200%, in English and French, seen from the ground and from the cart (two
+// lines of title): nothing is shortened with "...", every label of the axes
+// shows, and the graphs that do not fit scroll rather than shrink.
+TEST(DataWindowReadableTest, EveryTextShowsWholeAtTheSizesALessonUses) {
+  const ReadableCase cases[] = {{{1024, 768}, 1}, {{1280, 800}, 1}, {{1920, 1080}, 1}, {{960, 1080}, 1},
+                                {{1024, 384}, 1}, {{1024, 246}, 1}, {{1920, 1080}, 2}, {{1280, 800}, 2},
+                                {{960, 1080}, 2}, {{1024, 384}, 2}, {{640, 400}, 1},   {{512, 192}, 1}};
+  const std::map<const char*, QStringList> labels = {
+      {"XGraph", {"0", "100", "200", "300", "400", "500", "600", "700", "800", "4", "8", "12", "16"}},
+      {"HeightGraph", {"0", "50", "100", "150", "200", "250", "300", "350", "400", "4", "8", "12", "16"}},
+      {"VelocityGraph", {"-90", "-60", "-30", "0", "30", "60", "90", "4", "8", "12", "16"}}};
+  for (const QLocale::Language language : {QLocale::English, QLocale::French}) {
+    Translations translations{QLocale(language)};
+    translations.Install();
+    DataWindow window(nullptr);
+    for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
+      window.Follow(SamplesOfRun(100, NumberText(",")), FrameOfReference(view));
+      for (const ReadableCase& c : cases) {
+        window.SetZoom(c.zoom);
+        window.resize(c.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (const auto& [name, numbers] : labels) {
+          auto* graph = window.findChild<SampleGraph*>(name);
+          SCOPED_TRACE(QLocale::languageToString(language).toStdString() + ", " + name + ", " +
+                       std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()) + " at " +
+                       std::to_string(c.zoom) + (view == ViewFrame::Cart ? ", seen from the cart" : ""));
+          EXPECT_GE(graph->height(), graph->ReadableSize().height());
+          EXPECT_GE(graph->width(), graph->ReadableSize().width());
+          const QStringList texts = ShownTexts(graph);
+          for (const QString& text : texts) {
+            EXPECT_FALSE(text.contains("...") || text.contains(u'\u2026')) << "shortened: " << text.toStdString();
+          }
+          for (const QAbstractSeries* series : graph->chart()->series()) {
+            EXPECT_TRUE(texts.contains(series->name())) << "no legend for " << series->name().toStdString();
+          }
+          for (const QString& number : numbers) {
+            EXPECT_TRUE(texts.contains(number)) << "no label " << number.toStdString();
+          }
+        }
+      }
+    }
   }
 }
 

@@ -111,6 +111,44 @@ TEST(TranslationFileTest, EveryTranslationKeepsThePlaceMarkersAndTheDesignsTexts
   }
 }
 
+// A French teacher names the frame of reference "référentiel", in the menu,
+// the graphs, the CSV, the help and what a screen reader hears, never "vu du".
+TEST(TranslationFileTest, FrenchNamesTheFrameOfReferenceOneWay) {
+  const auto texts = ReadTranslationFile(QStringLiteral(TRAJECTOIRE_SOURCE_DIR "/translations/trajectoire_fr.ts"));
+  int framesNamed = 0;
+  for (const TranslatedText& text : texts) {
+    for (const QString& translation : text.translations) {
+      EXPECT_FALSE(translation.contains(
+          QRegularExpression(QStringLiteral("\\bvue? du\\b"), QRegularExpression::CaseInsensitiveOption)))
+          << translation.toStdString();
+      if (text.source.contains(QLatin1String("een from the"))) {
+        ++framesNamed;
+        EXPECT_TRUE(translation.contains(QStringLiteral("référentiel"), Qt::CaseInsensitive))
+            << translation.toStdString();
+      }
+    }
+  }
+  EXPECT_GE(framesNamed, 5) << "the menu, the graph, the CSV, the descriptions and the help name the frame";
+}
+
+// French quotes with « and », a no-break space inside, wherever the English
+// puts a text between quotation marks, and never the English marks.
+TEST(TranslationFileTest, FrenchQuotesOneWay) {
+  const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|(^|[\\s(])'[^']+'"));
+  const QRegularExpression badlySpaced(QStringLiteral("«(?!\u00a0)|(?<!\u00a0)»"));
+  for (const TranslatedText& text :
+       ReadTranslationFile(QStringLiteral(TRAJECTOIRE_SOURCE_DIR "/translations/trajectoire_fr.ts"))) {
+    for (const QString& translation : text.translations) {
+      SCOPED_TRACE(translation.toStdString());
+      EXPECT_FALSE(translation.contains('"'));
+      EXPECT_FALSE(translation.contains(badlySpaced));
+      if (text.source.contains(quoted)) {
+        EXPECT_TRUE(translation.contains(QStringLiteral("«\u00a0")));
+      }
+    }
+  }
+}
+
 struct WordingCase {
   QLocale::Language language;
   PictureDescription description;
@@ -159,15 +197,18 @@ TEST(PictureWordingTest, SaysWhatThePictureShowsInTheInstalledLanguage) {
        "16.7 s, seen from the ground: the ball has landed back on the cart at x 717; 17 positions are marked, one a "
        "second. The ball's velocity, in units per second: horizontal 40.0, vertical -80.1."},
       {QLocale::French, SampleDescription{9, 717.2f, 386.2f, false, {FrameTold::Cart, VelocityTold{0, -6.4f}}}, ",",
-       "9\u00a0s, vu du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la hauteur 386, en descente, juste "
+       "9\u00a0s, dans le référentiel du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la hauteur 386, en "
+       "descente, juste "
        "au-dessus du chariot\u00a0; la balle lancée depuis le point de départ est à la même hauteur. Vitesse de la "
        "balle, en unités par seconde\u00a0: horizontale 0,0, verticale -6,4."},
       {QLocale::French, PauseDescription{8.36f, 2, 717.2f, 388.3f, false, {FrameTold::Cart, std::nullopt}}, ",",
-       "En pause à 8,36\u00a0s, vu du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la hauteur 388, en "
-       "descente, juste au-dessus du chariot\u00a0; la balle lancée depuis le point de départ est à la même "
+       "En pause à 8,36\u00a0s, dans le référentiel du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la "
+       "hauteur 388, en descente, juste au-dessus du chariot\u00a0; la balle lancée depuis le point de départ est à la "
+       "même "
        "hauteur."},
       {QLocale::French, LandingDescription{16.68f, 717.2f, 17, {FrameTold::Ground, std::nullopt}}, ",",
-       "16,7\u00a0s, vu du sol\u00a0: la balle est retombée sur le chariot en x\u00a0=\u00a0717\u00a0; 17 "
+       "16,7\u00a0s, dans le référentiel du sol\u00a0: la balle est retombée sur le chariot en "
+       "x\u00a0=\u00a0717\u00a0; 17 "
        "positions sont marquées, une par seconde."},
   };
   for (const WordingCase& c : cases) {
@@ -210,8 +251,8 @@ TEST_F(InFrenchTest, TheWindowSpeaksFrenchAroundTheDesignsOwnTexts) {
   // The lesson's tools first: the window makes them with its controls, before its own commands.
   EXPECT_EQ(
       actions,
-      QStringList({"Vu du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv", "Pause",
-                   "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
+      QStringList({"Référentiel du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv",
+                   "Pause", "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
                    "Exporter l'animation dans Trajectoire-animation.gif", "Ajuster à l'écran",
                    "Tableau et graphiques des relevés", "QUIT", "Taille d'origine", "Zoom avant", "Zoom arrière"}));
   EXPECT_EQ(Find("MainPicture")->accessibleName(), "Image du lancer");
@@ -248,7 +289,7 @@ TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {
   for (const QString& line :
        {QString("Utilisation"),  // the toolkit's own translation
         QString("  -h, --help                    Afficher cette aide."),
-        QString("  --export-animation <fichier>  Jouer tout le lancer hors écran dans un GIF"),
+        QString("  --export-animation <fichier>  Enregistrer l'animation de tout le lancer en"),
         QString("  Ctrl+S              SAVE" + kNbsp + ": l'image dans Trajectoire.gif, dans le dossier courant"),
         QString("  Ctrl+Q              QUIT")}) {
     EXPECT_TRUE(text.contains(line)) << "lacks \"" << line.toStdString() << "\" in:\n" << text.toStdString();

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Plays a whole throw off screen into an animated GIF &lt;file&gt; (- for standard output), and ends. Needs no display.</source>
-        <translation>Jouer tout le lancer hors écran dans un GIF animé &lt;fichier&gt; (- pour la sortie standard), puis quitter. Aucun affichage n&apos;est nécessaire.</translation>
+        <translation>Enregistrer l&apos;animation de tout le lancer en GIF animé dans &lt;fichier&gt; (- pour la sortie standard), puis quitter. Aucun affichage n&apos;est nécessaire.</translation>
     </message>
     <message>
         <source>file</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>The throw seen from the ground, as it starts, or from the cart, which then stays put while the ground moves back.</source>
-        <translation>Le lancer vu du sol, comme au démarrage, ou vu du chariot, qui reste alors immobile tandis que le sol recule.</translation>
+        <translation>Le lancer dans le référentiel du sol, comme au démarrage, ou dans celui du chariot, qui reste alors immobile tandis que le sol recule.</translation>
     </message>
     <message>
         <source>Velocity arrows on both balls and on every mark of the trail.</source>
@@ -149,10 +149,10 @@ Keys:
   P                   pause or resume a run; while paused, S steps one time step
                       and Shift+S one simulated second</source>
         <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
-Vue du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un mouvement horizontal
-uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point de départ du chariot
-et, à chaque seconde simulée, une marque à la position de la balle, avec les segments qui
-construisent la parabole.
+Dans le référentiel du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un
+mouvement horizontal uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point
+de départ du chariot et, à chaque seconde simulée, une marque à la position de la balle, avec les
+segments qui construisent la parabole.
 
 Touches&#xa0;:
   Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
@@ -167,7 +167,7 @@ Touches&#xa0;:
   Ctrl+Q              QUIT
   F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
   Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
-  V                   le lancer vu du chariot, ou de nouveau vu du sol
+  V                   le lancer dans le référentiel du chariot, ou de nouveau dans celui du sol
   A, C, D             vecteurs vitesse, leurs composantes, la variation de vitesse
   P                   mettre en pause ou reprendre un lancer&#xa0;; en pause, S avance d&apos;un pas
                       de temps et Maj+S d&apos;une seconde simulée</translation>
@@ -201,6 +201,11 @@ Touches&#xa0;:
 </source>
         <translation>trajectoire&#xa0;: impossible d&apos;enregistrer les relevés dans %1&#xa0;: %2
 </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file&apos;s name in a message, between the language&apos;s quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -249,11 +254,11 @@ Touches&#xa0;:
     </message>
     <message>
         <source>seen from the cart</source>
-        <translation>vu du chariot</translation>
+        <translation>dans le référentiel du chariot</translation>
     </message>
     <message>
         <source>seen from the ground</source>
-        <translation>vu du sol</translation>
+        <translation>dans le référentiel du sol</translation>
     </message>
     <message>
         <source>The ball&apos;s velocity, in units per second: horizontal %1, vertical %2.</source>
@@ -305,8 +310,8 @@ Touches&#xa0;:
 <context>
     <name>trajectoire::DataWindow</name>
     <message>
-        <source>Trajectoire: the samples</source>
-        <translation>Trajectoire&#xa0;: les relevés</translation>
+        <source>The samples</source>
+        <translation>Les relevés</translation>
     </message>
     <message>
         <source>Samples, one a simulated second</source>
@@ -358,7 +363,7 @@ Touches&#xa0;:
     </message>
     <message>
         <source>seen from the cart</source>
-        <translation>vu du chariot</translation>
+        <translation>référentiel du chariot</translation>
     </message>
     <message>
         <source>x against time</source>
@@ -373,8 +378,8 @@ Touches&#xa0;:
         <translation>Hauteur en fonction du temps</translation>
     </message>
     <message>
-        <source>The height of the ball and of the reference ball, once a second.</source>
-        <translation>La hauteur de la balle et de la balle de référence, une fois par seconde.</translation>
+        <source>The height of the ball and of the reference ball, once a second: the two curves coincide, as both balls are always at the same height.</source>
+        <translation>La hauteur de la balle et de la balle de référence, une fois par seconde&#xa0;: les deux courbes sont confondues, car les deux balles sont toujours à la même hauteur.</translation>
     </message>
     <message>
         <source>Velocity against time</source>
@@ -417,7 +422,7 @@ Touches&#xa0;:
     <name>trajectoire::LessonControls</name>
     <message>
         <source>Seen from the cart</source>
-        <translation>Vu du chariot</translation>
+        <translation>Référentiel du chariot</translation>
     </message>
     <message>
         <source>Velocity arrows</source>

@@ -9,14 +9,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 
 #include "data_export/column_headings.h"
@@ -42,6 +47,13 @@ const QColor kReddishPurple(0xcc, 0x79, 0xa7);
 // The window's size at the laid-out size, in pixels, where the screen has room.
 constexpr int kWidth = 1200;
 constexpr int kHeight = 820;
+// Beside the main window's frame only where that leaves a window this wide.
+constexpr int kLeastWidthBeside = 480;
+// Below the picture at least this high, over the picture's foot where the screen is too short.
+constexpr int kLeastHeightBelow = 200;
+// The zooms Ctrl+Plus and Ctrl+Minus step through, as browsers do.
+constexpr std::array kZooms{0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+constexpr int kTableRowsAtLeast = 3;
 
 std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
@@ -49,10 +61,20 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
 
 }  // namespace
 
+QRect DataWindowPlace(const QRect& screen, const QRect& frame, const QRect& picture) {
+  const QRect right(QPoint(frame.right() + 1, screen.top()), screen.bottomRight());
+  const QRect left(screen.topLeft(), QPoint(frame.left() - 1, screen.bottom()));
+  if (right.width() >= kLeastWidthBeside) return right;
+  if (left.width() >= kLeastWidthBeside) return left;
+  const int top = std::min(picture.bottom() + 1, screen.bottom() + 1 - kLeastHeightBelow);
+  return {QPoint(screen.left(), std::max(screen.top(), top)), screen.bottomRight()};
+}
+
 DataWindow::DataWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), baseFontPoints_(QApplication::font().pointSizeF()) {
   setObjectName(QStringLiteral("DataWindow"));
-  setWindowTitle(tr("Trajectoire: the samples"));
+  // The platform adds the program's name after it.
+  setWindowTitle(tr("The samples"));
   csvSave_ = {tr("Save the samples as CSV"), tr("CSV files (*.csv)"), QStringLiteral("csv"), &DataWindow::WriteCsv};
   graphSave_ = {tr("Save the graphs as a PNG picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
                 &DataWindow::WriteGraph};
@@ -86,21 +108,30 @@ void DataWindow::CreateControls() {
   };
   xGraph_ = graph({{Column::BallX, kBlue, Qt::SolidLine}, {Column::ReferenceX, kSkyBlue, Qt::DashLine, true}},
                   {tr("x (units)"), 0, 800, 100}, "XGraph");
-  heightGraph_ =
-      graph({{Column::BallHeight, kVermillion, Qt::SolidLine}, {Column::ReferenceHeight, kOrange, Qt::DashLine, true}},
-            {tr("height (units)"), 0, 400, 50}, "HeightGraph");
+  // Both balls are always at the same height: the reference ball's dashes lie on the ball's wide line.
+  heightGraph_ = graph({{.column = Column::BallHeight, .colour = kVermillion, .style = Qt::SolidLine, .wide = true},
+                        {Column::ReferenceHeight, kOrange, Qt::DashLine, true}},
+                       {tr("height (units)"), 0, 400, 50}, "HeightGraph");
   velocityGraph_ =
       graph({{Column::BallVx, kBluishGreen, Qt::SolidLine}, {Column::BallVy, kReddishPurple, Qt::SolidLine}},
             {tr("velocity (units/s)"), -90, 90, 30}, "VelocityGraph");
   graphs_ = new QWidget;
-  auto* graphsLayout = new QHBoxLayout(graphs_);
-  graphsLayout->setContentsMargins(0, 0, 0, 0);
-  for (SampleGraph* sampleGraph : Graphs()) graphsLayout->addWidget(sampleGraph);
+  graphGrid_ = new QGridLayout(graphs_);
+  graphGrid_->setContentsMargins(0, 0, 0, 0);
+  graphScroll_ = new QScrollArea;
+  graphScroll_->setObjectName(QStringLiteral("GraphArea"));
+  graphScroll_->setWidgetResizable(true);
+  graphScroll_->setFrameShape(QFrame::NoFrame);
+  graphScroll_->setFocusPolicy(Qt::NoFocus);
+  graphScroll_->setWidget(graphs_);
+  graphScroll_->viewport()->installEventFilter(this);
+  ArrangeGraphs();
 
-  auto* splitter = new QSplitter(Qt::Vertical);
-  splitter->addWidget(table_);
-  splitter->addWidget(graphs_);
-  splitter->setStretchFactor(1, 1);
+  splitter_ = new QSplitter(Qt::Vertical);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(table_);
+  splitter_->addWidget(graphScroll_);
+  splitter_->setStretchFactor(1, 1);
 
   const auto button = [this](const QString& text, const QString& toolTip, const char* name, auto slot) {
     auto* pushButton = new QPushButton(text);
@@ -123,7 +154,14 @@ void DataWindow::CreateControls() {
   buttons->addWidget(closeButton_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter, 1);
+  // Too short for the table and a row of graphs, the whole page scrolls.
+  auto* page = new QScrollArea;
+  page->setObjectName(QStringLiteral("DataPage"));
+  page->setWidgetResizable(true);
+  page->setFrameShape(QFrame::NoFrame);
+  page->setFocusPolicy(Qt::NoFocus);
+  page->setWidget(splitter_);
+  layout->addWidget(page, 1);
   layout->addLayout(buttons);
 }
 
@@ -138,10 +176,20 @@ void DataWindow::CreateActions() {
   act({QKeySequence::Save}, [this] { SaveCsv(); });
   act({Qt::CTRL | Qt::Key_G}, [this] { SaveGraph(); });
   act({Qt::Key_T, Qt::Key_Escape}, [this] { close(); });
+  act({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] {
+    const auto larger = std::ranges::upper_bound(kZooms, zoom_ + 1e-6);
+    if (larger != kZooms.end()) SetZoom(*larger);
+  });
+  act({Qt::CTRL | Qt::Key_Minus}, [this] {
+    const auto smaller = std::ranges::lower_bound(kZooms, zoom_ - 1e-6);
+    if (smaller != kZooms.begin()) SetZoom(*std::prev(smaller));
+  });
+  act({Qt::CTRL | Qt::Key_0}, [this] { SetZoom(1); });
 }
 
 // The table would copy only its current cell; it copies whole rows with the headings instead.
 bool DataWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == graphScroll_->viewport() && event->type() == QEvent::Resize) ArrangeGraphs();
   const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
   if (watched != table_ || !isKey || static_cast<QKeyEvent*>(event) != QKeySequence::Copy) {
     return QWidget::eventFilter(watched, event);
@@ -169,7 +217,8 @@ void DataWindow::DescribeGraphs(ViewFrame view) {
   };
   xGraph_->Describe(title(tr("x against time")), tr("The x of the ball and of the reference ball, once a second."));
   heightGraph_->Describe(title(tr("Height against time")),
-                         tr("The height of the ball and of the reference ball, once a second."));
+                         tr("The height of the ball and of the reference ball, once a second: the two curves "
+                            "coincide, as both balls are always at the same height."));
   velocityGraph_->Describe(title(tr("Velocity against time")),
                            tr("The horizontal and the vertical velocity of the ball, once a second."));
 }
@@ -193,15 +242,66 @@ void DataWindow::SizeColumns() {
   for (int column = 0; column < kColumnCount; ++column) {
     header->resizeSection(column, std::max(header->sectionSizeHint(column), numberWidth));
   }
-  table_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.averageCharWidth());
+  const int rowHeight = metrics.height() + metrics.averageCharWidth();
+  table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  table_->setMinimumHeight(header->sizeHint().height() + kTableRowsAtLeast * rowHeight +
+                           table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth());
+}
+
+void DataWindow::ArrangeGraphs() {
+  const std::array<SampleGraph*, 3> graphs = Graphs();
+  int widest = 0;
+  for (const SampleGraph* graph : graphs) widest = std::max(widest, graph->minimumWidth());
+  const int spacing = graphGrid_->horizontalSpacing();
+  const int room = graphScroll_->viewport()->width();
+  const int columns = std::clamp((room + spacing) / (widest + spacing), 1, static_cast<int>(graphs.size()));
+  int tallest = 0;
+  for (const SampleGraph* graph : graphs) tallest = std::max(tallest, graph->minimumHeight());
+  graphScroll_->setMinimumHeight(tallest + graphScroll_->horizontalScrollBar()->sizeHint().height());
+  if (columns == graphColumns_) return;
+  graphColumns_ = columns;
+  for (SampleGraph* graph : graphs) graphGrid_->removeWidget(graph);
+  const int rows = (static_cast<int>(graphs.size()) + columns - 1) / columns;
+  for (int line = 0; line < static_cast<int>(graphs.size()); ++line) {
+    graphGrid_->setColumnStretch(line, line < columns ? 1 : 0);
+    graphGrid_->setRowStretch(line, line < rows ? 1 : 0);
+  }
+  for (int index = 0; index < static_cast<int>(graphs.size()); ++index) {
+    graphGrid_->addWidget(graphs[index], index / columns, index % columns);
+  }
+}
+
+// The table a few rows high at first, the graphs the rest: they need the room more.
+void DataWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (splitterSized_) return;
+  splitterSized_ = true;
+  const int total = splitter_->height() - splitter_->handleWidth();
+  const int table = std::clamp(table_->minimumHeight() + 2 * table_->verticalHeader()->defaultSectionSize(),
+                               table_->minimumHeight(), std::max(table_->minimumHeight(), total / 3));
+  splitter_->setSizes({table, total - table});
+}
+
+void DataWindow::PlaceBeside(const QRect& frame, const QRect& picture) {
+  if (placed_) return;
+  placed_ = true;
+  // move() places the window's frame, title bar included, and resize() its inside.
+  // On the main window's screen, which need not be the first.
+  const QScreen* shown = QGuiApplication::screenAt(frame.center());
+  const QRect place = DataWindowPlace((shown ? shown : screen())->availableGeometry(), frame, picture);
+  move(place.topLeft());
+  resize(place.size());
 }
 
 void DataWindow::SetZoom(double zoom) {
+  zoom_ = zoom;
   QFont zoomed = QApplication::font();
   zoomed.setPointSizeF(baseFontPoints_ * zoom);
   setFont(zoomed);
   for (SampleGraph* graph : Graphs()) graph->SetZoom(zoom, zoomed);
   SizeColumns();
+  graphColumns_ = 0;
+  ArrangeGraphs();
 }
 
 void DataWindow::Copy() {
@@ -275,7 +375,8 @@ void DataWindow::WriteCsv(const QString& fileName) {
   }
 }
 
-// The graphs as they are on screen, both in one picture.
+// The graphs as they are laid out, whole, in one picture: each at least at
+// the size that shows its texts whole, also those scrolled out of sight.
 void DataWindow::WriteGraph(const QString& fileName) {
   QByteArray png;
   QBuffer buffer(&png);

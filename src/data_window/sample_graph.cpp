@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "data_export/column_headings.h"
@@ -16,6 +17,11 @@ namespace {
 // Line widths and the radius of the marks in pixels, at the laid-out size.
 constexpr double kLineWidth = 2;
 constexpr double kMarkRadius = 4.5;
+// How much wider a curve that another lies on is drawn, and its discs; the
+// rings drawn over them are larger still.
+constexpr double kWideFactor = 2.5;
+constexpr double kWideDiscFactor = 2;
+constexpr double kRingAroundDiscFactor = 1.5;
 
 QPointF Point(const SampleRow& row, Column column) { return {row[Column::Time], row[column]}; }
 
@@ -48,7 +54,8 @@ SampleGraph::SampleGraph(std::vector<Curve> curves, const ValueAxis& axis, QWidg
     : QChartView(new QChart, parent),
       curves_(std::move(curves)),
       timeAxis_(Axis(ColumnHeading(Column::Time, ViewFrame::Ground), 0, 17, 4, 3)),
-      valueAxis_(Axis(axis.title, axis.lowest, axis.highest, axis.interval)) {
+      valueAxis_(Axis(axis.title, axis.lowest, axis.highest, axis.interval)),
+      axisInterval_(axis.interval) {
   QChart* graph = chart();
   graph->legend()->setAlignment(Qt::AlignBottom);
   graph->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -95,10 +102,53 @@ bool SampleGraph::OnlyAddsTo(const std::vector<SampleRow>& rows) const {
 }
 
 void SampleGraph::Describe(const QStringList& title, const QString& description) {
+  titleLines_ = title;
   chart()->setTitle(title.join(QStringLiteral("<br>")));
   setAccessibleName(title.join(QStringLiteral(", ")));
   setAccessibleDescription(description);
+  AskForReadableSize();
 }
+
+// Worked out from the texts and fonts rather than asked of the chart, which
+// lays out what it is given and shortens what does not fit with "...".
+QSize SampleGraph::ReadableSize() const {
+  const QFontMetricsF title(chart()->titleFont());
+  const QFontMetricsF labels(valueAxis_->labelsFont());
+  const double line = labels.height();
+  double titleWidth = 0;
+  for (const QString& text : titleLines_) titleWidth = std::max(titleWidth, title.horizontalAdvance(text));
+  const double titleHeight = static_cast<double>(titleLines_.size()) * title.lineSpacing();
+  // The legend's entries in one line, each a mark and its whole name; the
+  // legend's own size hint counts its names shortened.
+  const QFontMetricsF legendFont(chart()->legend()->font());
+  QSizeF legend(2 * line, legendFont.height() + line);
+  for (const QLineSeries* series : series_) {
+    legend.rwidth() +=
+        legendFont.horizontalAdvance(series->name()) + std::max(series->markerSize(), 2 * line) + 1.5 * line;
+    legend.rheight() = std::max(legend.height(), series->markerSize() + line);
+  }
+
+  double valueLabelsWidth = 0;
+  int valueLabels = 0;
+  for (double value = valueAxis_->min(); value <= valueAxis_->max() + 1e-9; value += axisInterval_, ++valueLabels) {
+    valueLabelsWidth = std::max(valueLabelsWidth, labels.horizontalAdvance(QString::number(value, 'f', 0)));
+  }
+  const int timeLabels = static_cast<int>(timeAxis_->max() / timeAxis_->tickInterval()) + 1;
+  const double plotWidth = timeLabels * (labels.horizontalAdvance(QStringLiteral("16")) + line);
+  // The value axis's title is written upwards along it.
+  const double plotHeight =
+      std::max(valueLabels * 1.5 * line, labels.horizontalAdvance(valueAxis_->titleText()) + 2 * line);
+
+  const QMargins margins = chart()->margins();
+  // The chart's own room around the plot, beside it and between its title, plot and legend.
+  const double width = std::max({legend.width(), titleWidth, line + valueLabelsWidth + line + plotWidth}) +
+                       margins.left() + margins.right() + 2 * line;
+  const double height =
+      titleHeight + legend.height() + 2 * line + plotHeight + margins.top() + margins.bottom() + 6 * line;
+  return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
+void SampleGraph::AskForReadableSize() { setMinimumSize(ReadableSize()); }
 
 void SampleGraph::SetZoom(double zoom, const QFont& font) {
   QFont title = font;
@@ -109,16 +159,20 @@ void SampleGraph::SetZoom(double zoom, const QFont& font) {
     axis->setTitleFont(font);
     axis->setLabelsFont(font);
   }
+  const bool underWide = std::ranges::any_of(curves_, &Curve::wide);
   for (std::size_t index = 0; index < curves_.size(); ++index) {
     const Curve& curve = curves_[index];
-    series_[index]->setPen(QPen(curve.colour, kLineWidth * zoom, curve.style));
-    series_[index]->setMarkerSize(kMarkRadius * zoom);
+    const double widen = curve.wide ? kWideFactor : 1;
+    series_[index]->setPen(QPen(curve.colour, widen * kLineWidth * zoom, curve.style));
+    series_[index]->setMarkerSize((curve.wide ? kWideDiscFactor : 1) * kMarkRadius * zoom);
     if (curve.rings) {
       // A mark drawn from a picture is as wide as the marker size.
-      series_[index]->setMarkerSize(2 * kMarkRadius * zoom);
-      series_[index]->setLightMarker(Ring(curve.colour, kMarkRadius * zoom, kLineWidth * zoom));
+      const double radius = (underWide ? kRingAroundDiscFactor : 1) * kMarkRadius * zoom;
+      series_[index]->setMarkerSize(2 * radius);
+      series_[index]->setLightMarker(Ring(curve.colour, radius, kLineWidth * zoom));
     }
   }
+  AskForReadableSize();
 }
 
 }  // namespace trajectoire

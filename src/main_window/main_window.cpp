@@ -232,7 +232,6 @@ void MainWindow::ZoomFrame(FrameZoom frameZoom) {
   PlaceFrame();
   RedrawPicture();
   focusMark_->SetZoom(zoom);
-  if (dataWindow_) dataWindow_->SetZoom(zoom);
 }
 
 // The window keeps the screen's size; the frame is placed on it as laid
@@ -264,7 +263,9 @@ void MainWindow::ToggleDataWindow() {
     dataWindow_->close();
     return;
   }
-  dataWindow_->SetZoom(zoom_.zoom());
+  // Its zoom is its own: fitting the frame to a projector would leave the table two rows.
+  dataWindow_->PlaceBeside(QRect(frame_->mapToGlobal(QPoint(0, 0)), frame_->size()),
+                           QRect(pictureBox_->mapToGlobal(QPoint(0, 0)), pictureBox_->size()));
   dataWindow_->show();
   FollowSamples();
   dataWindow_->raise();

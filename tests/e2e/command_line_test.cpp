@@ -336,6 +336,12 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(Lines(nowhere.errors), 1) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find("does not exist"), std::string::npos) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find(std::string("the ") + c.what), std::string::npos) << nowhere.errors;
+  // The file's name between the quotation marks of the user's language.
+  const std::string gone = (directory / "gone" / c.file).string();
+  EXPECT_NE(nowhere.errors.find('"' + gone + '"'), std::string::npos) << nowhere.errors;
+  const Outcome inFrench = RunProgram({c.option, gone, "--speed", "10"},
+                                      {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="}});
+  EXPECT_NE(inFrench.errors.find("«\u00a0" + gone + "\u00a0»"), std::string::npos) << inFrench.errors;
 
   if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
   const std::filesystem::path earlier = directory / c.file;

@@ -111,6 +111,12 @@ TEST_P(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
   std::this_thread::sleep_for(1500ms);
   display->PressKey(window, "t");
   data = NewWindow("the data window", {window});
+  // Beside the frame on a wide screen, the throw in sight; the program's name once in its title.
+  WaitFor("the data window in its place", [&] { return display->Geometry(data).x() > 0; });
+  EXPECT_FALSE(display->Geometry(data).intersects(ScreenLayout(kScreen).Frame())) << "the data window covers the throw";
+  const std::string title = display->Name(data);
+  EXPECT_NE(title.find("Trajectoire"), std::string::npos) << title;
+  EXPECT_EQ(title.find("Trajectoire"), title.rfind("Trajectoire")) << title;
 
   // A line a second: the rows copied grow until the ball lands.
   std::vector<std::size_t> seen;
@@ -128,6 +134,10 @@ TEST_P(DataOnScreen, OpenedByItsKeyDuringARunItFillsCopiesAndSaves) {
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_EQ(CopiedRows(), csv) << "the clipboard holds other numbers than --export-data";
 
+  // Dragged larger, as a class would to see the three graphs at once.
+  display->Place(data, QRect(0, 0, 1200, 820));
+  WaitFor("the data window enlarged", [&] { return display->Geometry(data) == QRect(0, 0, 1200, 820); });
+  std::this_thread::sleep_for(500ms);
   if (const char* path = std::getenv("TRAJECTOIRE_DATA_SCREENSHOT")) {
     SavePng(Still(display->Geometry(data)), path);
   }

@@ -182,6 +182,12 @@ QRect VirtualDisplay::Geometry(WindowId window) const {
   return QRect(x, y, width, height);
 }
 
+void VirtualDisplay::Place(WindowId window, QRect place) const {
+  const std::string id = std::to_string(window);
+  Run({"xdotool", "windowmove", id, std::to_string(place.x()), std::to_string(place.y())});
+  Run({"xdotool", "windowsize", id, std::to_string(place.width()), std::to_string(place.height())});
+}
+
 std::string VirtualDisplay::Name(WindowId window) const {
   std::string name = Run({"xdotool", "getwindowname", std::to_string(window)});
   if (!name.empty() && name.back() == '\n') name.pop_back();

@@ -37,6 +37,8 @@ class VirtualDisplay {
 
   std::vector<WindowId> VisibleWindowsOf(pid_t pid) const;
   QRect Geometry(WindowId window) const;
+  // Moves a window and sets its size, as a user dragging it and its corner.
+  void Place(WindowId window, QRect place) const;
   std::string Name(WindowId window) const;
   // What xprop prints for one property of `window`.
   std::string Property(WindowId window, const std::string& property) const;
