@@ -21,6 +21,7 @@
 #include "data_window/data_window.h"
 #include "language/picture_wording.h"
 #include "language/user_numbers.h"
+#include "language/write_failure_text.h"
 #include "lesson_controls/lesson_controls.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_exporter.h"
@@ -352,10 +353,10 @@ void MainWindow::WriteAnimation(const std::optional<std::vector<std::uint8_t>>& 
 }
 
 // The program goes on after a failed write: the picture is still on screen and can be written again.
-void MainWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
+void MainWindow::ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
+                              sentence.arg(path) + '\n' + WordWriteFailure(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

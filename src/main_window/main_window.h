@@ -17,6 +17,7 @@
 #include "main_window/frame_zoom.h"
 #include "main_window/step_pacer.h"
 #include "main_window/twips.h"
+#include "picture_files/write_failure.h"
 #include "qt_surface/qt_drawing_surface.h"
 
 class QLabel;
@@ -92,7 +93,7 @@ class MainWindow final : public QWidget, private RunControls {
   void WriteAnimation(const std::optional<std::vector<std::uint8_t>>& bytes);
   // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why;
   // the program goes on.
-  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
+  void ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason);
   void FollowSamples();
 
   std::int16_t SpeedValue() const override;
