@@ -336,6 +336,14 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(Lines(nowhere.errors), 1) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find("does not exist"), std::string::npos) << nowhere.errors;
   EXPECT_NE(nowhere.errors.find(std::string("the ") + c.what), std::string::npos) << nowhere.errors;
+  // In French, the reason too: the program's own sentence, the path between « ».
+  const Start french{.environment = {"LANG=fr_FR.UTF-8"}};
+  const Outcome ailleurs = RunProgram({c.option, (directory / "gone" / c.file).string(), "--speed", "10"}, french);
+  EXPECT_EQ(ailleurs.status, 1);
+  EXPECT_NE(
+      ailleurs.errors.find("\u00a0: Le dossier «\u00a0" + (directory / "gone").string() + "\u00a0» n'existe pas.\n"),
+      std::string::npos)
+      << ailleurs.errors;
 
   if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
   const std::filesystem::path earlier = directory / c.file;
@@ -345,6 +353,12 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
   EXPECT_NE(outcome.errors.find("Read-only file system"), std::string::npos) << outcome.errors;
+  // The system's reason in French as well, though the French locale need not be installed.
+  const Outcome enFrancais = RunProgram({c.option, earlier.string(), "--speed", "10"}, french);
+  EXPECT_EQ(enFrancais.status, 1);
+  EXPECT_NE(enFrancais.errors.find("«\u00a0" + earlier.string() + "\u00a0»\u00a0: Le disque est en lecture seule\n"),
+            std::string::npos)
+      << enFrancais.errors;
   std::ifstream in(earlier);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier export");
 }
