@@ -17,9 +17,11 @@
 #include "animation/experiment.h"
 #include "animation_export/animation_export.h"
 #include "command_line/command_line.h"
+#include "command_line/file_names.h"
 #include "data_export/data_export.h"
 #include "language/translations.h"
 #include "language/user_numbers.h"
+#include "language/write_failure_text.h"
 #include "lesson/arrow_legend.h"
 #include "main_window/display_guard.h"
 #include "main_window/main_window.h"
@@ -36,20 +38,22 @@ void HoldClosedStandardStreams() {
   }
 }
 
-// Whether the text was written whole; errno says why not.
+// Whether the text was written whole; errno says why not. A byte of a name
+// that is no character shows as U+FFFD.
 bool Say(std::FILE* stream, const QString& text) {
-  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  const bool written = std::fputs(trajectoire::Readable(text).toLocal8Bit().constData(), stream) >= 0;
   return std::fflush(stream) == 0 && written;
 }
 
 // Says in `sentence`, with "%1" for where and "%2" for why, that `name` could not be written.
-void SayNotSaved(const QString& sentence, const std::string& name, const std::string& reason) {
-  //: A file's name in a message, between the language's quotation marks.
-  const QString quoted = QCoreApplication::translate("CommandLine", "\"%1\"");
-  const QString where = name == trajectoire::kStandardOutput
-                            ? QCoreApplication::translate("CommandLine", "standard output")
-                            : quoted.arg(QFile::decodeName(trajectoire::FullPath(name).c_str()));
-  Say(stderr, sentence.arg(where, QString::fromStdString(reason)));
+void SayNotSaved(const QString& sentence, const std::string& name, const trajectoire::WriteFailure& reason) {
+  QString where = QCoreApplication::translate("CommandLine", "standard output");
+  if (name != trajectoire::kStandardOutput) {
+    //: A file's name in a message, between the language's quotation marks.
+    where = QCoreApplication::translate("CommandLine", "\"%1\"")
+                .arg(QFile::decodeName(trajectoire::FullPath(name).c_str()));
+  }
+  Say(stderr, sentence.arg(where, trajectoire::WordWriteFailure(reason)));
 }
 
 QString AnimationNotSaved() {
@@ -60,7 +64,7 @@ QString AnimationNotSaved() {
 // standard output for "-"; a name that cannot be written is told before the
 // work starts. On a terminal the progress shows on standard error, on one line.
 int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) {
-  const std::string name = QFile::encodeName(request.file).toStdString();
+  const std::string& name = request.file;
   if (const auto reason = trajectoire::CheckCanWrite(name)) {
     SayNotSaved(AnimationNotSaved(), name, *reason);
     return 1;
@@ -90,7 +94,7 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
 // locale, all or nothing, or to standard output for "-": the bytes the data
 // window saves after the same run.
 int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
-  const std::string name = QFile::encodeName(request.file).toStdString();
+  const std::string& name = request.file;
   const std::string csv = trajectoire::ExportData(request.speed, request.view, trajectoire::UserNumberText());
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
   if (const auto reason = trajectoire::WriteOutput(name, bytes)) {
@@ -107,14 +111,17 @@ int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
 using Outcome = std::variant<int, trajectoire::command::ShowWindow, trajectoire::command::ExportAnimation>;
 
 Outcome RunWithoutDisplay(int& argc, char* argv[]) {
+  // Byte for byte: the toolkit's QCoreApplication::arguments() would turn a
+  // name's stray bytes into U+FFFD and write another file.
+  const QStringList arguments = trajectoire::ArgumentsAsGiven(argc, argv);
   const QCoreApplication application(argc, argv);
   trajectoire::Translations translations;
   translations.Install();
-  const trajectoire::Command command = trajectoire::ParseCommandLine(QCoreApplication::arguments());
+  const trajectoire::Command command = trajectoire::ParseCommandLine(arguments);
   if (const auto* print = std::get_if<trajectoire::command::PrintText>(&command)) {
     if (Say(stdout, print->text)) return 0;
     Say(stderr, QCoreApplication::translate("CommandLine", "trajectoire: standard output could not be written: %1\n")
-                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                    .arg(trajectoire::WordWriteFailure(trajectoire::WriteFailure::System(errno))));
     return 1;
   }
   if (const auto* refuse = std::get_if<trajectoire::command::Refuse>(&command)) {

@@ -165,7 +165,7 @@ TEST_F(AtomicFileTest, SaysWhenTheDirectoryIsGone) {
   fs::create_directory(gone);
   fs::remove(gone);
   EXPECT_EQ(WriteFileAtomically((gone / "Trajectoire.gif").string(), kNewPicture),
-            "The directory " + gone.string() + " does not exist.");
+            "The directory \"" + gone.string() + "\" does not exist.");
 
   const fs::path before = fs::current_path();
   fs::create_directory(gone);
@@ -182,7 +182,7 @@ TEST_F(AtomicFileTest, APictureThatCannotBeEncodedWritesNothing) {
   for (Colour colour = 0; colour < 257; ++colour) tooManyColours.pixels.push_back(colour);
   const auto reason = SavePicture(tooManyColours, target.string());
   ASSERT_TRUE(reason.has_value());
-  EXPECT_NE(reason->find("more than 256 colours"), std::string::npos) << *reason;
+  EXPECT_EQ(reason->what, WriteFailure::Case::NotEncodable) << *reason;
   ExpectOldPictureAlone();
 }
 
@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Refused to root as well: every write bit was taken away on purpose.
         RefusalCase{"NoWritePermission", "@/Trajectoire.gif", "Permission denied",
                     [](const fs::path& d) { fs::permissions(d / "Trajectoire.gif", fs::perms(0444)); }},
-        RefusalCase{"AMissingFolder", "@/gone/throw.gif", "The directory @/gone does not exist.", Nothing},
-        RefusalCase{"ALinkIntoAMissingFolder", "@/link.gif", "The directory @/gone does not exist.",
+        RefusalCase{"AMissingFolder", "@/gone/throw.gif", "The directory \"@/gone\" does not exist.", Nothing},
+        RefusalCase{"ALinkIntoAMissingFolder", "@/link.gif", "The directory \"@/gone\" does not exist.",
                     [](const fs::path& d) { fs::create_symlink("gone/throw.gif", d / "link.gif"); }},
         RefusalCase{"AFolder", "@", "Is a directory", Nothing},
         RefusalCase{"AFileAsAFolder", "@/Trajectoire.gif/throw.gif", "Not a directory", Nothing},
@@ -339,7 +339,7 @@ TEST_F(AtomicFileTest, NamesAsLongAsTheSystemTakesCanBeWritten) {
 
 // Runs `write` as the user nobody, in a child process that gives up root, and
 // returns what it says. Only root can set up another user's files.
-std::optional<std::string> AsNobody(const std::function<std::optional<std::string>()>& write) {
+std::optional<std::string> AsNobody(const std::function<WriteResult()>& write) {
   int channel[2];
   if (pipe(channel) != 0) throw std::runtime_error("pipe");
   const pid_t child = fork();
@@ -347,7 +347,7 @@ std::optional<std::string> AsNobody(const std::function<std::optional<std::strin
     close(channel[0]);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     const auto reason = write();
-    const std::string message = reason ? "!" + *reason : "";
+    const std::string message = reason ? "!" + English(*reason) : "";
     _exit(::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 3);
   }
   close(channel[1]);

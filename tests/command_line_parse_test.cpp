@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "command_line/command_line.h"
+#include "command_line/file_names.h"
 
 namespace trajectoire {
 
@@ -197,6 +198,72 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
     ASSERT_NE(refused, nullptr) << c.arguments.join(' ').toStdString();
     EXPECT_TRUE(refused->message.contains(c.saying)) << refused->message.toStdString();
     EXPECT_FALSE(refused->message.contains('\n')) << "one line: " << refused->message.toStdString();
+  }
+}
+
+// On Linux a file name is bytes. Each name of the table is written under its
+// very bytes, by both exports and in both spellings of the option: two names
+// that differ in a byte that is no UTF-8 never become one.
+TEST(ParseCommandLineTest, AFileNameKeepsItsBytes) {
+  const std::string names[] = {
+      "x\xe9.csv",         // Latin-1 é
+      "x\xe8.csv",         // Latin-1 è: another file
+      "x\xc3\xa9.csv",     // é in UTF-8, a character
+      "\xf0\x9f\x8e\x88",  // a character beyond U+FFFF
+      "\xed\xb2\x80",      // a surrogate in UTF-8's form, which UTF-8 forbids
+      "\xc0\xaf.gif",      // an overlong "/"
+      "\xe2\x82.gif",      // a character cut short
+      "\xf4\x90\x80\x80",  // past U+10FFFF
+      "\xff\xfe",         "-",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_EQ(FileNameBytes(ArgumentAsGiven(name)), name);
+    const std::string spellings[][3] = {{"trajectoire", "--export-data", name},
+                                        {"trajectoire", "--export-data=" + name, "--view=cart"},
+                                        {"trajectoire", "--export-animation", name},
+                                        {"trajectoire", "--export-animation=" + name, "--vectors"}};
+    for (const auto& spelling : spellings) {
+      const char* argv[] = {spelling[0].c_str(), spelling[1].c_str(), spelling[2].c_str()};
+      const Command parsed = ParseCommandLine(ArgumentsAsGiven(3, argv));
+      if (const auto* data = std::get_if<command::ExportData>(&parsed)) {
+        EXPECT_EQ(data->file, name) << spelling[1];
+      } else if (const auto* animation = std::get_if<command::ExportAnimation>(&parsed)) {
+        EXPECT_EQ(animation->file, name) << spelling[1];
+      } else {
+        ADD_FAILURE() << spelling[1] << " was not taken for an export";
+      }
+    }
+  }
+  EXPECT_NE(ArgumentAsGiven("x\xe9.csv"), ArgumentAsGiven("x\xe8.csv"));
+  EXPECT_EQ(ArgumentAsGiven("x\xc3\xa9"), QString::fromUtf8("x\u00e9")) << "a valid character is read as one";
+}
+
+// Messages show a byte that is no character as U+FFFD; a character beyond
+// U+FFFF, whose second half may look like such a byte, stays itself.
+TEST(ParseCommandLineTest, AStrayByteReadsAsTheReplacementCharacter) {
+  EXPECT_EQ(Readable(ArgumentAsGiven("gone\xe9/x\xe9.csv")), QString::fromUtf8("gone\ufffd/x\ufffd.csv"));
+  const QString beyond = QString::fromUtf8("\xf0\x90\x82\x80");  // U+10080: D800 DC80
+  EXPECT_EQ(Readable(beyond), beyond);
+  const Command parsed = Parse({"--bogus" + ArgumentAsGiven("\xe9")});
+  ASSERT_TRUE(std::holds_alternative<command::Refuse>(parsed));
+  EXPECT_TRUE(Readable(std::get<command::Refuse>(parsed).message).contains(QString::fromUtf8("bogus\ufffd")));
+}
+
+// A name that stands for no bytes is refused as a mistake, status 2: never
+// written under another name.
+TEST(ParseCommandLineTest, ANameThatNoFileCanHaveIsRefused) {
+  const QString lone = QString(QChar(0xD800));        // half a character
+  const QString belowBytes = QString(QChar(0xDC41));  // would stand for "A", which is a character of its own
+  const QString nul = QString(QChar(0));
+  for (const QString& name : {"x" + lone + ".csv", "x" + belowBytes, "x" + nul + "y"}) {
+    EXPECT_EQ(FileNameBytes(name), std::nullopt);
+    for (const char* option : {"--export-data", "--export-animation"}) {
+      const Command parsed = Parse({option, name});
+      const auto* refused = std::get_if<command::Refuse>(&parsed);
+      ASSERT_NE(refused, nullptr) << option;
+      EXPECT_TRUE(refused->message.contains("cannot be a file name")) << refused->message.toStdString();
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "support/gif_decoding.h"
+#include "support/scratch_folder.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -17,8 +18,8 @@ Picture Stripes(int width, int height, const std::vector<Colour>& palette) {
   return picture;
 }
 
-std::string WriteFile(const std::vector<std::uint8_t>& bytes) {
-  const std::string path = (std::filesystem::temp_directory_path() / "gif-encoder-test.gif").string();
+std::string WriteFile(const ScratchFolder& folder, const std::vector<std::uint8_t>& bytes) {
+  const std::string path = (folder.path() / "stripes.gif").string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return path;
 }
@@ -29,9 +30,10 @@ TEST(GifEncoderTest, DecodesToTheVeryPixels) {
       {colours::White, colours::Black, colours::Red, colours::Yellow, colours::Blue, colours::LightGrey},
       {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)},
   };
+  const ScratchFolder folder;
   for (const auto& palette : palettes) {
     const Picture picture = Stripes(757, 431, palette);
-    EXPECT_EQ(DecodeGif(WriteFile(EncodeGif(picture))), picture) << palette.size() << " colours";
+    EXPECT_EQ(DecodeGif(WriteFile(folder, EncodeGif(picture))), picture) << palette.size() << " colours";
   }
 }
 

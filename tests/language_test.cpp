@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <chrono>
+#include <clocale>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "data_export/data_export.h"
 #include "language/picture_wording.h"
 #include "language/translations.h"
+#include "language/write_failure_text.h"
 #include "main_window/main_window.h"
 
 namespace trajectoire::testing {
@@ -299,6 +302,38 @@ TEST_F(InFrenchTest, HelpAndMistakesAreInFrench) {
   ASSERT_TRUE(std::holds_alternative<command::Refuse>(mistake));
   EXPECT_EQ(std::get<command::Refuse>(mistake).message,
             "--speed ne s'emploie qu'avec --export-animation ou --export-data.");
+}
+
+// Why a file could not be written, as a French user reads it: every sentence
+// the program says of its own and every reason of the system that it words,
+// none left in English; a path between « », a stray byte of it as U+FFFD.
+TEST_F(InFrenchTest, WhyAFileCouldNotBeWrittenIsSaidInFrench) {
+  for (const WriteFailure::Case what : kOwnFailures) {
+    const WriteFailure failure{what, 0, "/tmp/gone"};
+    const QString french = WordWriteFailure(failure);
+    EXPECT_NE(french, QString::fromStdString(English(failure))) << "left in English: " << English(failure);
+    EXPECT_FALSE(french.isEmpty());
+  }
+  for (const int error : WordedErrors()) {
+    const WriteFailure failure = WriteFailure::System(error);
+    EXPECT_NE(WordWriteFailure(failure), QString::fromStdString(English(failure))) << "left in English: " << error;
+  }
+  EXPECT_EQ(WordWriteFailure({WriteFailure::Case::DirectoryGone, ENOENT, "/tmp/Physique\xe9"}),
+            "Le dossier «" + kNbsp + "/tmp/Physique\ufffd" + kNbsp + "» n'existe pas.");
+  EXPECT_EQ(WordWriteFailure(WriteFailure::System(ENOSPC)), "Il n'y a plus de place sur le disque");
+}
+
+// In English, the system's reasons that the program words are the system's
+// own words; any other is the system's.
+TEST(WriteFailureTextTest, InEnglishTheSystemsReasonsAreTheSystemsWords) {
+  const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
+  for (const int error : WordedErrors()) {
+    EXPECT_EQ(WordWriteFailure(WriteFailure::System(error)).toStdString(), strerror_l(error, english));
+  }
+  freelocale(english);
+  EXPECT_EQ(WordWriteFailure({WriteFailure::Case::DirectoryGone, ENOENT, "/tmp/gone"}),
+            "The directory \"/tmp/gone\" does not exist.");
+  EXPECT_EQ(WordWriteFailure(WriteFailure::System(EXDEV)), QString::fromLocal8Bit(std::strerror(EXDEV)));
 }
 
 bool OnlyLatinDigits(const QString& text) {

@@ -21,6 +21,7 @@
 #include "support/gif_decoding.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"
+#include "support/scratch_folder.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -53,8 +54,9 @@ TEST_P(LessonPictureTest, IsMadeOfNineExactColoursAtAnyScaleAndSavesAsItIs) {
     for (const Colour arrow : {colours::DarkOrange, colours::BluishGreen, colours::Purple}) {
       EXPECT_TRUE(found.contains(arrow)) << Hex(arrow) << " is missing";
     }
-    // ctest runs each scale in a process of its own, side by side.
-    const std::string path = ::testing::TempDir() + "lesson_picture_" + std::to_string(getpid()) + ".gif";
+    // ctest runs each scale in a process of its own, side by side: each in a folder of its own.
+    const ScratchFolder folder;
+    const std::string path = (folder.path() / "lesson_picture.gif").string();
     const std::vector<std::uint8_t> bytes = EncodeGif(picture);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     EXPECT_TRUE(SamePixels(picture, DecodeGif(path)));

@@ -207,6 +207,10 @@ Touches&#xa0;:
         <extracomment>A file&apos;s name in a message, between the language&apos;s quotation marks.</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; cannot be a file name.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de fichier.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -290,6 +294,101 @@ Touches&#xa0;:
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>No space left on device</source>
+        <translation>Il n&apos;y a plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Un élément du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée-sortie</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Le programme qui lisait le tube s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Descripteur de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier exécutable en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Périphérique ou adresse inexistant</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The current directory no longer exists.</source>
+        <translation>Le dossier courant n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>No program is reading from the pipe.</source>
+        <translation>Aucun programme ne lit dans le tube.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made into a GIF file.</source>
+        <translation>L&apos;image n&apos;a pas pu être convertie en fichier GIF.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animation/experiment.h"
+#include "command_line/file_names.h"
 #include "command_line/lesson_options.h"
 #include "command_line/toolkit_options.h"
 
@@ -72,13 +73,19 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& a
     return command::Refuse{
         QCoreApplication::translate("CommandLine", "--%1 needs a file name.").arg(option.names().constFirst())};
   }
-  if (animation) return command::ExportAnimation{file, speed, tools};
+  // Never written under another name than the one asked for.
+  const std::optional<std::string> bytes = FileNameBytes(file);
+  if (!bytes) {
+    return command::Refuse{
+        QCoreApplication::translate("CommandLine", "'%1' cannot be a file name.").arg(Readable(file))};
+  }
+  if (animation) return command::ExportAnimation{*bytes, speed, tools};
   // The samples are numbers: only the frame they are seen in changes them.
   if (tools.vectors || tools.components || tools.deltaV) {
     return command::Refuse{QCoreApplication::translate(
         "CommandLine", "--vectors, --components and --delta-v draw on the picture: not with --export-data.")};
   }
-  return command::ExportData{file, speed, tools.view};
+  return command::ExportData{*bytes, speed, tools.view};
 }
 
 }  // namespace

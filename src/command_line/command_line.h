@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <variant>
 
 #include "lesson/lesson_tools.h"
@@ -17,13 +18,13 @@ struct PrintText {  // --help or --version, on standard output
   QString text;
 };
 struct ExportAnimation {
-  QString file;
-  int speed;  // time steps per simulated second, as the scroll bar would stand
+  std::string file;  // the very bytes of the name given, "-" for standard output
+  int speed;         // time steps per simulated second, as the scroll bar would stand
   LessonTools tools;
 };
 struct ExportData {
-  QString file;
-  int speed;  // time steps per simulated second, as the scroll bar would stand
+  std::string file;  // the very bytes of the name given, "-" for standard output
+  int speed;         // time steps per simulated second, as the scroll bar would stand
   ViewFrame view;
 };
 struct Refuse {  // a mistake in the arguments, said in one line on standard error
@@ -34,7 +35,9 @@ struct Refuse {  // a mistake in the arguments, said in one line on standard err
 using Command = std::variant<command::ShowWindow, command::PrintText, command::ExportAnimation, command::ExportData,
                              command::Refuse>;
 
-// Reads the program's arguments, its own name first. Needs no display.
+// Reads the program's arguments, its own name first, as ArgumentsAsGiven
+// (command_line/file_names.h) reads them, so that a file name keeps its bytes.
+// Needs no display.
 Command ParseCommandLine(const QStringList& arguments);
 
 }  // namespace trajectoire

@@ -28,6 +28,7 @@
 #include "data_export/data_export.h"
 #include "data_window/sample_graph.h"
 #include "data_window/sample_table_model.h"
+#include "language/write_failure_text.h"
 #include "picture_files/atomic_file.h"
 #include "sample_data/delimited_text.h"
 #include "sample_data/sample_rows.h"
@@ -387,10 +388,10 @@ void DataWindow::WriteGraph(const QString& fileName) {
   }
 }
 
-void DataWindow::ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason) {
+void DataWindow::ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
   auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, this);
+                              sentence.arg(path) + '\n' + WordWriteFailure(reason), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Not modal, as the dialogs: it would hold the main window.
   box->setWindowModality(Qt::NonModal);

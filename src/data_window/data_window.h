@@ -6,6 +6,7 @@
 
 #include "animation/sample_lists.h"
 #include "lesson/frame_of_reference.h"
+#include "picture_files/write_failure.h"
 
 class QGridLayout;
 class QPushButton;
@@ -86,7 +87,7 @@ class DataWindow final : public QWidget {
   void ArrangeGraphs();
   std::array<SampleGraph*, 3> Graphs() const { return {xGraph_, heightGraph_, velocityGraph_}; }
   // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why.
-  void ShowWriteError(const QString& sentence, const QString& fileName, const std::string& reason);
+  void ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason);
 
   double baseFontPoints_;
   double zoom_ = 1;

@@ -17,6 +17,7 @@
 #include "animation_export/laid_out_picture.h"
 #include "data_window/data_window.h"
 #include "language/user_numbers.h"
+#include "language/write_failure_text.h"
 #include "lesson_controls/lesson_controls.h"
 #include "main_window/accessible_roles.h"
 #include "main_window/animation_export_progress.h"

@@ -3,14 +3,15 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include "language/write_failure_text.h"
 #include "picture_files/file_destination.h"
 
 namespace trajectoire {
 
-void ShowWriteError(QWidget* parent, const QString& sentence, const QString& fileName, const std::string& reason) {
+void ShowWriteError(QWidget* parent, const QString& sentence, const QString& fileName, const WriteFailure& reason) {
   const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
   auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trajectoire"),
-                              sentence.arg(path) + '\n' + QString::fromStdString(reason), QMessageBox::Ok, parent);
+                              sentence.arg(path) + '\n' + WordWriteFailure(reason), QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <string>
+
+#include "picture_files/write_failure.h"
 
 class QWidget;
 
@@ -10,6 +11,6 @@ namespace trajectoire {
 // Says over `parent` that `fileName` could not be written, in `sentence` with
 // "%1" for its full path, and why. The message does not hold the window: the
 // picture is still on screen and can be written again.
-void ShowWriteError(QWidget* parent, const QString& sentence, const QString& fileName, const std::string& reason);
+void ShowWriteError(QWidget* parent, const QString& sentence, const QString& fileName, const WriteFailure& reason);
 
 }  // namespace trajectoire

@@ -99,20 +99,20 @@ bool TakeOverOwnerAndMode(int descriptor, const FileDestination& destination) {
   return fchmod(descriptor, earlier.st_mode & 07777) == 0;
 }
 
-std::optional<std::string> ReplaceWhole(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
+WriteResult ReplaceWhole(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
   const fs::path target(destination.path);
   const fs::path directory = target.parent_path();
   std::string temporary = (directory / TemporaryName(target.filename().string(), directory)).string();
   const int descriptor = calls.CreateTemporary(temporary);
   if (descriptor < 0) return Reason(errno, directory);
 
-  const auto abandon = [&](const std::string& reason) {
+  const auto abandon = [&](const WriteFailure& reason) {
     unlink(temporary.c_str());
     return reason;
   };
   auto reason = WriteToDescriptor(descriptor, bytes, calls);
   if (!reason && (!TakeOverOwnerAndMode(descriptor, destination) || calls.Flush(descriptor) != 0)) {
-    reason = std::strerror(errno);
+    reason = WriteFailure::System(errno);
   }
   if (reason) {
     calls.Close(descriptor);
@@ -124,14 +124,16 @@ std::optional<std::string> ReplaceWhole(const FileDestination& destination, Byte
 }
 
 // There is no all-or-nothing form for a device or a pipe: a failure says why.
-std::optional<std::string> WriteInto(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
+WriteResult WriteInto(const FileDestination& destination, Bytes bytes, FileCalls& calls) {
   const int descriptor = calls.OpenExisting(destination.path);
   if (descriptor < 0) {
-    if (errno == ENXIO && S_ISFIFO(destination.existing.st_mode)) return "No program is reading from the pipe.";
-    return std::strerror(errno);
+    if (errno == ENXIO && S_ISFIFO(destination.existing.st_mode)) {
+      return WriteFailure{WriteFailure::Case::NoPipeReader, errno, {}};
+    }
+    return WriteFailure::System(errno);
   }
   auto reason = WriteToDescriptor(descriptor, bytes, calls);
-  if (calls.Close(descriptor) != 0 && !reason) reason = std::strerror(errno);
+  if (calls.Close(descriptor) != 0 && !reason) reason = WriteFailure::System(errno);
   return reason;
 }
 
@@ -142,22 +144,22 @@ FileCalls& SystemFileCalls() {
   return calls;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, Bytes bytes, FileCalls& calls) {
+WriteResult WriteFileAtomically(const std::string& path, Bytes bytes, FileCalls& calls) {
   const FileDestination destination = Locate(path);
   if (destination.error != 0) return Reason(destination.error, fs::path(path).parent_path());
   if (destination.kind == Kind::Special) return WriteInto(destination, bytes, calls);
   return ReplaceWhole(destination, bytes, calls);
 }
 
-std::optional<std::string> WriteToDescriptor(int descriptor, Bytes bytes, FileCalls& calls) {
+WriteResult WriteToDescriptor(int descriptor, Bytes bytes, FileCalls& calls) {
   PipeSignalHeldBack pipeSignal;
   while (!bytes.empty()) {
     const long written = calls.Write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written == 0) return std::strerror(ENOSPC);
+    if (written == 0) return WriteFailure::System(ENOSPC);
     if (written < 0) {
       if (errno == EPIPE) pipeSignal.Raised();
-      return std::strerror(errno);
+      return WriteFailure::System(errno);
     }
     bytes = bytes.subspan(static_cast<std::size_t>(written));
   }

@@ -30,6 +30,9 @@ class FileCalls {
 // The calls of the running system.
 FileCalls& SystemFileCalls();
 
+// Why a write failed, or nothing on success.
+using WriteResult = std::optional<WriteFailure>;
+
 // Writes `bytes` to the file at `path`, all or nothing: they go to a new file
 // beside it, which is flushed to the disk and then renamed over `path`. On any
 // failure the new file is removed and an earlier file at `path` stays as it
@@ -37,13 +40,13 @@ FileCalls& SystemFileCalls();
 // its owner, group and mode where the process may set them. A device, pipe or
 // socket is written into, the one thing done without the new file. What
 // `Locate` refuses is left alone. Returns why it failed, as the system says
-// it ("No space left on device"), or nothing on success.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                               FileCalls& calls = SystemFileCalls());
+// it ("No space left on device") or the program finds it, or nothing on success.
+WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                FileCalls& calls = SystemFileCalls());
 
 // Writes all of `bytes` to an open descriptor, checking every write. A pipe
 // whose reader has gone fails with "Broken pipe" instead of ending the program.
-std::optional<std::string> WriteToDescriptor(int descriptor, std::span<const std::uint8_t> bytes,
-                                             FileCalls& calls = SystemFileCalls());
+WriteResult WriteToDescriptor(int descriptor, std::span<const std::uint8_t> bytes,
+                              FileCalls& calls = SystemFileCalls());
 
 }  // namespace trajectoire

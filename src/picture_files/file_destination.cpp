@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace trajectoire {
@@ -59,12 +58,13 @@ FileDestination Locate(const std::string& name) {
   return FileDestination{Kind::Regular, real.get(), existing};
 }
 
-std::string Reason(int error, const fs::path& directory) {
+WriteFailure Reason(int error, const fs::path& directory) {
+  using Case = WriteFailure::Case;
   if (error == ENOENT && DirectoryIsGone(directory)) {
-    return directory.empty() ? "The current directory no longer exists."
-                             : "The directory " + FullPath(directory.string()) + " does not exist.";
+    if (directory.empty()) return WriteFailure{Case::CurrentDirectoryGone, error, {}};
+    return WriteFailure{Case::DirectoryGone, error, FullPath(directory.string())};
   }
-  return std::strerror(error);
+  return WriteFailure::System(error);
 }
 
 std::string FullPath(const std::string& path) {

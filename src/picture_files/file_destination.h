@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "picture_files/write_failure.h"
+
 namespace trajectoire {
 
 // Where a write to a file name lands once its symbolic links are followed.
@@ -26,9 +28,9 @@ struct FileDestination {
 // at all, for root too: whoever took every write bit away meant it.
 FileDestination Locate(const std::string& name);
 
-// The system's reason for a failed write in `directory`, worded for the case
-// a person cannot guess from it.
-std::string Reason(int error, const std::filesystem::path& directory);
+// The system's reason for a failed write in `directory`, or the program's
+// own for the case a person cannot guess from it.
+WriteFailure Reason(int error, const std::filesystem::path& directory);
 
 // The path as a person can find it: absolute where the working directory
 // still exists, as given otherwise.

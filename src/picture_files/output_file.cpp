@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "picture_files/file_destination.h"
@@ -19,10 +18,10 @@ bool StandardOutputTakesWrites() {
 
 }  // namespace
 
-std::optional<std::string> CheckCanWrite(const std::string& name) {
+WriteResult CheckCanWrite(const std::string& name) {
   if (name == kStandardOutput) {
     if (StandardOutputTakesWrites()) return std::nullopt;
-    return std::strerror(EBADF);
+    return WriteFailure::System(EBADF);
   }
   const FileDestination destination = Locate(name);
   if (destination.error != 0) return Reason(destination.error, std::filesystem::path(name).parent_path());
@@ -35,7 +34,7 @@ std::optional<std::string> CheckCanWrite(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<std::string> WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes, FileCalls& calls) {
+WriteResult WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes, FileCalls& calls) {
   if (name == kStandardOutput) return WriteToDescriptor(STDOUT_FILENO, bytes, calls);
   return WriteFileAtomically(name, bytes, calls);
 }

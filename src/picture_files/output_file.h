@@ -16,11 +16,11 @@ inline constexpr std::string_view kStandardOutput = "-";
 // Whether bytes can go to `name` ("-" for standard output): asked before the
 // work that makes them, so that a missing folder or a refused file is told at
 // once. The write itself checks everything again. Returns why not, or nothing.
-std::optional<std::string> CheckCanWrite(const std::string& name);
+WriteResult CheckCanWrite(const std::string& name);
 
 // Writes `bytes` to standard output for "-", else to the file `name` as
 // WriteFileAtomically does. Returns why it failed, or nothing on success.
-std::optional<std::string> WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes,
-                                       FileCalls& calls = SystemFileCalls());
+WriteResult WriteOutput(const std::string& name, std::span<const std::uint8_t> bytes,
+                        FileCalls& calls = SystemFileCalls());
 
 }  // namespace trajectoire

@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "picture_files/atomic_file.h"
 #include "picture_files/gif_encoder.h"
 
 namespace trajectoire {
 
-std::optional<std::string> SavePicture(const Picture& picture, const std::string& path) {
+WriteResult SavePicture(const Picture& picture, const std::string& path) {
   std::vector<std::uint8_t> bytes;
   try {
     bytes = EncodeGif(picture);
-  } catch (const std::runtime_error& error) {
-    return error.what();
+  } catch (const std::runtime_error&) {
+    // The encoder's own words are a developer's; nothing was written.
+    return WriteFailure{WriteFailure::Case::NotEncodable, 0, {}};
   }
   return WriteFileAtomically(path, bytes);
 }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "drawing_surface/picture.h"
+#include "picture_files/atomic_file.h"
 
 namespace trajectoire {
 
 // Writes the picture as a GIF file at `path`, replacing any file of that
 // name, all or nothing. Returns why it could not, or nothing on success.
-std::optional<std::string> SavePicture(const Picture& picture, const std::string& path);
+WriteResult SavePicture(const Picture& picture, const std::string& path);
 
 }  // namespace trajectoire

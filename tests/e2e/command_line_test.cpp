@@ -342,6 +342,12 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   const Outcome inFrench = RunProgram({c.option, gone, "--speed", "10"},
                                       {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="}});
   EXPECT_NE(inFrench.errors.find("«\u00a0" + gone + "\u00a0»"), std::string::npos) << inFrench.errors;
+  // In French, the reason too: the program's own sentence, the folder between « ».
+  EXPECT_EQ(inFrench.status, 1);
+  EXPECT_NE(
+      inFrench.errors.find("\u00a0: Le dossier «\u00a0" + (directory / "gone").string() + "\u00a0» n'existe pas.\n"),
+      std::string::npos)
+      << inFrench.errors;
 
   if (!MountSmallDisk()) GTEST_SKIP() << "cannot mount a small file system here: " << std::strerror(errno);
   const std::filesystem::path earlier = directory / c.file;
@@ -351,6 +357,12 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
   EXPECT_NE(outcome.errors.find("Read-only file system"), std::string::npos) << outcome.errors;
+  // The system's reason in French as well, though the French locale need not be installed.
+  const Outcome enFrancais = RunProgram({c.option, earlier.string(), "--speed", "10"}, french);
+  EXPECT_EQ(enFrancais.status, 1);
+  EXPECT_NE(enFrancais.errors.find("«\u00a0" + earlier.string() + "\u00a0»\u00a0: Le disque est en lecture seule\n"),
+            std::string::npos)
+      << enFrancais.errors;
   std::ifstream in(earlier);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier export");
 }
@@ -429,6 +441,36 @@ TEST_F(ExportTest, ALinkAFifoStandardOutputAndALongNameGetTheSameAnimation) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"elsewhere", "link.gif", longName, "pipe.gif", "plain.gif"}))
       << "a stray file";
+}
+
+// On Linux a file name is bytes: two names that differ in a byte that is no
+// UTF-8 are two files, each under the very name asked for, in every locale;
+// a message shows such a byte as U+FFFD.
+TEST_F(ExportTest, ANameThatIsNotUtf8IsWrittenUnderItsVeryBytes) {
+  namespace fs = std::filesystem;
+  const std::string base = directory.string() + "/";
+  for (const char* locale : {"LANG=C.UTF-8", "LANG=fr_FR.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const Start start{.environment = {locale}};
+    const Outcome first = RunProgram({"--export-data", base + "x\xe9.csv", "--speed", "10"}, start);
+    const Outcome second = RunProgram({"--export-data", base + "x\xe8.csv", "--speed", "10", "--view", "cart"}, start);
+    const Outcome animation = RunProgram({"--export-animation=" + base + "a\xe9.gif", "--speed", "10"}, start);
+    EXPECT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(animation.status, 0) << animation.errors;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a\xe9.gif", "x\xe8.csv", "x\xe9.csv"}));
+    EXPECT_NE(Contents(base + "x\xe9.csv"), Contents(base + "x\xe8.csv")) << "one file written twice";
+    EXPECT_EQ(Contents(base + "a\xe9.gif").substr(0, 6), "GIF89a");
+    for (const auto& entry : fs::directory_iterator(directory)) fs::remove(entry.path());
+
+    const Outcome nowhere = RunProgram({"--export-data", base + "gone\xe9/x\xe9.csv"}, start);
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.errors.find(base + "gone\uFFFD/x\uFFFD.csv"), std::string::npos) << nowhere.errors;
+    EXPECT_EQ(nowhere.errors.find("\xe9"), std::string::npos) << "a stray byte in the message";
+  }
 }
 
 // On a terminal the export shows its progress: what cannot be written is

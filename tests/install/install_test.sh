@@ -16,10 +16,13 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (Debian packages desktop-file-utils, appstream)" >&2; exit 1; }
 done
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr >"$root.log" 2>&1 || { cat "$root.log" >&2; rm -f "$root.log"; exit 1; }
-rm -f "$root.log"
+# A folder of its own, removed at the end, for the install and for whatever the validators write.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TMPDIR=$work/tmp
+mkdir "$TMPDIR"
+root=$work/root
+DESTDIR=$root "$cmake" --install "$build_dir" --prefix /usr >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; exit 1; }
 share=$root/usr/share
 
 [ -x "$root/usr/bin/trajectoire" ] || fail "no executable usr/bin/trajectoire"

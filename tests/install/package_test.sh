@@ -14,8 +14,11 @@ for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian man; do
     { echo "FAIL: $tool is missing (Debian packages dpkg-dev, file, lintian, man-db)" >&2; exit 1; }
 done
 
+# A folder of its own, removed at the end, also for what CPack, man and lintian write in TMPDIR.
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+export TMPDIR=$out/tmp
+mkdir "$TMPDIR"
 "$cpack" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log" >&2; exit 1; }
 
 deb=$out/trajectoire_${version}_$(dpkg --print-architecture).deb
