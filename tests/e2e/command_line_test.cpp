@@ -339,8 +339,8 @@ TEST_P(EachExportTest, AFailedWriteIsStatusOneAndLeavesTheEarlierFileAsItWas) {
   // The file's name between the quotation marks of the user's language.
   const std::string gone = (directory / "gone" / c.file).string();
   EXPECT_NE(nowhere.errors.find('"' + gone + '"'), std::string::npos) << nowhere.errors;
-  const Outcome inFrench = RunProgram({c.option, gone, "--speed", "10"},
-                                      {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="}});
+  const Start french{.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="}};
+  const Outcome inFrench = RunProgram({c.option, gone, "--speed", "10"}, french);
   EXPECT_NE(inFrench.errors.find("«\u00a0" + gone + "\u00a0»"), std::string::npos) << inFrench.errors;
   // In French, the reason too: the program's own sentence, the folder between « ».
   EXPECT_EQ(inFrench.status, 1);
