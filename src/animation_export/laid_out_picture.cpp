@@ -2,12 +2,12 @@
 
 #include "animation/scene_area.h"
 #include "lesson/lesson_scene.h"
-#include "qt_surface/qt_drawing_surface.h"
+#include "raster/raster.h"
 
 namespace trajectoire {
 
 Picture DrawAtLaidOutSize(const SceneMoment& moment, const LessonTools& tools) {
-  QtDrawingSurface laidOut(kScenePixelWidth, kScenePixelHeight);
+  Raster laidOut(kScenePixelWidth, kScenePixelHeight);
   laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
   LessonScene scene(tools);
   scene.Draw(laidOut, moment);
