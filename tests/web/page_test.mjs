@@ -1,0 +1,153 @@
+// The web page end to end, in Debian's chromium: opened from disk with no
+// network, driven by mouse and keyboard as a person would.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  allowDownloads, clockText, close, launch, openPage, runEnabled, setSpeed, waitForFile, waitForRunEnabled,
+  waitForStart,
+} from './page.mjs';
+
+// A run at 10 time steps per simulated second lands on its 168th step, at 10 ms a step.
+const kRunAt10 = 30000;
+
+describe('the page', () => {
+  let browser;
+  let page;
+  let downloads;
+
+  before(async () => {
+    browser = await launch();
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test('names the frame, the picture, the four buttons and the slider for a screen reader', async () => {
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
+    walk(tree);
+    const named = (role, name) => nodes.some((node) => node.role === role && node.name === name);
+    for (const button of ['RUN', 'STOP', 'QUIT', 'SAVE']) {
+      assert.ok(named('button', button), `a button named ${button} in ${JSON.stringify(nodes.map((n) => [n.role, n.name]))}`);
+    }
+    assert.ok(named('slider', 'mouvement au ralenti'), 'the slider is named by its label');
+    assert.ok(named('image', 'Picture of the throw'), 'the canvas is an image with a name');
+    assert.ok(named('group', "Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
+              'the frame is a group named by its caption');
+    const slider = nodes.find((node) => node.role === 'slider');
+    assert.equal(slider.valuemin, 10);
+    assert.equal(slider.valuemax, 1000);
+    assert.equal(Number(slider.value), 100);
+  });
+
+  test('starts with the focus on the picture, and Tab goes to RUN, STOP, QUIT, the slider and SAVE', async () => {
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
+  });
+
+  test('the slider steps as the desktop scroll bar does: 10 on the arrows, 50 on Page Up and Down', async () => {
+    await page.focus('#speed');
+    const cases = [
+      ['ArrowRight', 110], ['ArrowUp', 120], ['ArrowLeft', 110], ['ArrowDown', 100], ['PageUp', 150],
+      ['PageDown', 100], ['End', 1000], ['ArrowRight', 1000], ['Home', 10], ['ArrowLeft', 10], ['PageUp', 60],
+    ];
+    for (const [key, expected] of cases) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), expected, `after ${key}`);
+    }
+    await setSpeed(page, 100);
+  });
+
+  test('RUN from the keyboard is disabled during the run, which lands with the flight time on the clock', async () => {
+    await setSpeed(page, 10);
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    assert.equal(await runEnabled(page), false, 'RUN is disabled during a run');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'stop', 'the focus went on to STOP');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'run', 'the focus came back to RUN');
+  });
+
+  test('STOP ends the run after its step, with the whole seconds on the clock; RUN starts again from 0 s', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '1 s', { timeout: 10000 });
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+    const stoppedAt = await clockText(page);
+    assert.match(stoppedAt, /^[12] s$/);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await clockText(page), stoppedAt, 'the clock stays where the run stopped');
+
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '0 s', { timeout: 5000 });
+    assert.equal(await runEnabled(page), false);
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+  });
+
+  test('SAVE and Ctrl+S download the picture as Trajectoire.gif', async () => {
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    assert.equal(saved.subarray(0, 6).toString('latin1'), 'GIF89a');
+    assert.deepEqual([saved.readUInt16LE(6), saved.readUInt16LE(8)], [757, 431], 'the laid-out size');
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+
+    await page.focus('#picture');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    assert.deepEqual(await waitForFile(path.join(downloads, 'Trajectoire.gif')), saved);
+  });
+
+  test('QUIT during a run ends the program, says so, and starts it again in one click', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.click('#quit');
+    const ended = await page.$eval('#ended', (box) => ({ shown: !box.classList.contains('hidden'), text: box.textContent }));
+    assert.ok(ended.shown, 'the page says the program has ended');
+    assert.match(ended.text, /The program has ended/);
+    assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'the frame is gone');
+    assert.equal(await page.evaluate(() => Module._page_running()), 0, 'the run has ended');
+
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await waitForStart(page);
+    assert.equal(await clockText(page), '');
+    assert.equal(await runEnabled(page), true);
+  });
+});
+
+describe('a browser without WebAssembly', () => {
+  test('is told so in a sentence that names WebAssembly, not shown a blank page', async () => {
+    // V8 without its compilers has no WebAssembly, as where a policy turns JavaScript's JIT off.
+    // (--noexpose_wasm no longer takes WebAssembly away in this chromium.)
+    const browser = await launch(['--js-flags=--jitless']);
+    try {
+      const page = await openPage(browser);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      const message = await page.$eval('#message', (p) => p.textContent);
+      assert.match(message, /WebAssembly/);
+      assert.ok(await page.$eval('#message', (p) => p.getBoundingClientRect().height > 0), 'the sentence shows');
+      assert.deepEqual(page.refused, []);
+    } finally {
+      await close(browser);
+    }
+  });
+});
