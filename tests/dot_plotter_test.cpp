@@ -1,4 +1,4 @@
-#include "qt_surface/dot_plotter.h"
+#include "raster/dot_plotter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "support/surface_fixture.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -214,21 +212,6 @@ TEST(DottedBoxTest, OfNoHeightIsALine) {
   Raster line(100, 60);
   DotPlotter(line.Rows()).Segment({10, 20}, {40, 20}, kInk);
   EXPECT_EQ(box.Plotted(), line.Plotted());
-}
-
-// A dotted circle with a solid fill: the fill is inside, the dots in the outline's colour around it.
-TEST_F(SurfaceTest, DottedCircleIsFilledInsideItsDots) {
-  surface.SetDrawStyle(DrawStyle::Dot);
-  surface.SetFillColor(colours::Yellow);
-  surface.Circle({380, 217}, 40, colours::Blue);
-  const QPoint centre = surface.ToPixel({380, 217});
-  const int radius = static_cast<int>(std::lround(40 * 757.0 / 761));
-  EXPECT_EQ(AtPixel(centre.x(), centre.y()), colours::Yellow);
-  EXPECT_EQ(AtPixel(centre.x(), centre.y() - radius), colours::Blue);
-  for (int step = 1; step < 6; ++step) {
-    EXPECT_EQ(AtPixel(centre.x(), centre.y() - radius - step), colours::White) << "fill beyond the outline";
-    EXPECT_EQ(AtPixel(centre.x() + step, centre.y() - radius) == colours::Blue, step % 2 == 0) << step;
-  }
 }
 
 }  // namespace

@@ -1,27 +1,36 @@
-#include "qt_surface/joined_rects.h"
+#include "raster/joined_rects.h"
 
 #include <gtest/gtest.h>
 
-#include <QRect>
-#include <QRegion>
-#include <ostream>
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
-
-#include "support/region_printing.h"
 
 namespace trajectoire::testing {
 namespace {
 
-QRegion Region(const std::vector<QRect>& rects) {
-  QRegion region;
-  for (const QRect& rect : rects) region += rect;
+using Region = std::set<std::pair<int, int>>;
+
+// The pixels the rectangles cover, row and column.
+Region RegionOf(const std::vector<PixelRect>& rects) {
+  Region region;
+  for (const PixelRect& rect : rects) {
+    for (int y = rect.top; y < rect.Bottom(); ++y) {
+      for (int x = rect.left; x < rect.Right(); ++x) region.insert({y, x});
+    }
+  }
   return region;
+}
+
+bool Covers(const Region& region, const Region& part) {
+  return std::includes(region.begin(), region.end(), part.begin(), part.end());
 }
 
 struct JoinCase {
   const char* name;
-  std::vector<QRect> changed;
-  std::vector<QRect> expected;
+  std::vector<PixelRect> changed;
+  std::vector<PixelRect> expected;
 };
 
 TEST(JoinedRectsTest, JoinsRectanglesWhereTheRectangleAroundThemAddsLittle) {
@@ -43,9 +52,9 @@ TEST(JoinedRectsTest, JoinsRectanglesWhereTheRectangleAroundThemAddsLittle) {
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const QRegion joined = Region(JoinNearbyRects(c.changed));
-    EXPECT_EQ(joined, Region(c.expected));
-    EXPECT_TRUE((Region(c.changed) - joined).isEmpty()) << "covers all that changed";
+    const std::vector<PixelRect> joined = JoinNearbyRects(c.changed);
+    EXPECT_TRUE(RegionOf(joined) == RegionOf(c.expected)) << "not the rectangles expected";
+    EXPECT_TRUE(Covers(RegionOf(joined), RegionOf(c.changed))) << "covers all that changed";
   }
 }
 

@@ -269,38 +269,6 @@ struct ArrowShapeCase {
 
 // A shaft from the start to 0.6 units a unit per second away, and a head of
 // two strokes back from the tip, 25 degrees either side of the shaft.
-// Between two marks, the arrows at the marks are the same figures: a
-// surface that keeps its figures draws them again, and the picture is the
-// one drawn anew. A new mark, another tool or the other frame draws them anew.
-TEST(LessonSceneTest, TheMarksArrowsAreDrawnAgainUntilWhatTheyShowChanges) {
-  const LessonTools every{ViewFrame::Cart, true, true, true};
-  const struct {
-    const char* name;
-    int firstStep;
-    LessonTools firstTools;
-    int secondStep;
-    bool drawnAgain;
-  } cases[] = {
-      {"the next step", 150, every, 151, true},
-      {"many steps on", 210, every, 299, true},
-      {"a mark added", 199, every, 200, false},
-      {"a tool more", 150, {ViewFrame::Cart, true, false, true}, 151, false},
-      {"the other frame", 150, {ViewFrame::Ground, true, true, true}, 151, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingSurface surface;
-    LessonScene(c.firstTools).Draw(surface, RunUntil(100, c.firstStep).Moment());
-    const RunSoFar second = RunUntil(100, c.secondStep);
-    LessonScene(every).Draw(surface, second.Moment());
-    EXPECT_EQ(surface.groupsDrawnAgain, c.drawnAgain ? 1 : 0);
-    // After Cls: the styles it was called with are the last picture's.
-    const std::vector<Call> anew = Drawn(every, second);
-    EXPECT_TRUE(std::equal(surface.calls.begin() + 1, surface.calls.end(), anew.begin() + 1, anew.end()))
-        << "not the picture drawn anew";
-  }
-}
-
 TEST(ArrowTest, AShaftToScaleAndAHeadBackFromItsTip) {
   const ArrowShapeCase cases[] = {{{40, 0}, 5}, {{0, -9.6}, 2.88}, {{-40, 80}, 5}, {{3, 4}, 1.5}};
   for (const ArrowShapeCase& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/surface_fixture.h"
 
 namespace trajectoire::testing {
@@ -145,6 +147,21 @@ TEST_F(DrawingSurfaceTest, PaintsOnlyInThePicturesColours) {
     ASSERT_TRUE(pixel == colours::White || pixel == colours::Yellow || pixel == colours::Black ||
                 pixel == colours::LightGrey)
         << std::hex << pixel;
+  }
+}
+
+// A dotted circle with a solid fill: the fill is inside, the dots in the outline's colour around it.
+TEST_F(DrawingSurfaceTest, DottedCircleIsFilledInsideItsDots) {
+  surface.SetDrawStyle(DrawStyle::Dot);
+  surface.SetFillColor(colours::Yellow);
+  surface.Circle({380, 217}, 40, colours::Blue);
+  const QPoint centre = surface.ToPixel({380, 217});
+  const int radius = static_cast<int>(std::lround(40 * 757.0 / 761));
+  EXPECT_EQ(AtPixel(centre.x(), centre.y()), colours::Yellow);
+  EXPECT_EQ(AtPixel(centre.x(), centre.y() - radius), colours::Blue);
+  for (int step = 1; step < 6; ++step) {
+    EXPECT_EQ(AtPixel(centre.x(), centre.y() - radius - step), colours::White) << "fill beyond the outline";
+    EXPECT_EQ(AtPixel(centre.x() + step, centre.y() - radius) == colours::Blue, step % 2 == 0) << step;
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -307,101 +306,6 @@ TEST_P(RedrawnPictureTest, ShowsWhatPaintingEveryFigureInOrderWould) {
       ASSERT_EQ(ChangedOutside(PaintedAtOnce(picture, picture.size(), remapped), PixelsOf(surface.qImage()), {}), "");
     }
     if (random.Chance(0.1)) Remap(remapped);
-  }
-}
-
-// A group of figures handed over once and drawn again at the next pictures,
-// between figures that change: each picture shows what painting all of its
-// figures would, and every pixel that changed is in the areas handed over.
-TEST_P(RedrawnPictureTest, AGroupDrawnAgainShowsWhatDrawingItsFiguresWould) {
-  SCOPED_TRACE("seed " + std::to_string(kSeed + 2));
-  RandomPictures random(kSeed + 2);
-  std::vector<Drawing> before = random.Next({});
-  const std::vector<Drawing> group = random.Next({});
-  std::vector<Drawing> after;
-  const GroupKey key{1, 2.5, -3};
-  Picture looked = PixelsOf(surface.qImage());
-  surface.TakeChangedAreas();
-  for (int round = 0; round < 20; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    for (Drawing& drawing : before) {
-      if (random.Chance(0.2)) drawing = random.AnyDrawing();
-    }
-    after = random.Next(after);
-    surface.Cls();
-    for (const Drawing& drawing : before) drawing.On(surface);
-    surface.SetFillColor(colours::Yellow);
-    surface.SetFillStyle(FillStyle::Solid);
-    surface.SetDrawStyle(DrawStyle::Solid);
-    const bool drawnAgain = surface.DrawGroupAgain(key);
-    EXPECT_EQ(drawnAgain, round > 0);
-    if (!drawnAgain) {
-      surface.StartGroup(key);
-      for (const Drawing& drawing : group) drawing.On(surface);
-      surface.EndGroup();
-    }
-    for (const Drawing& drawing : after) drawing.On(surface);
-
-    std::vector<Drawing> all = before;
-    all.insert(all.end(), group.begin(), group.end());
-    all.insert(all.end(), after.begin(), after.end());
-    const Picture now = PixelsOf(surface.qImage());
-    ASSERT_EQ(ChangedOutside(PaintedAtOnce(all, all.size()), now, {}), "");
-    ASSERT_EQ(ChangedOutside(looked, now, surface.TakeChangedAreas()), "");
-    looked = now;
-  }
-}
-
-// The last picture's group is drawn again only where and as it was drawn,
-// and leaves the styles as it did.
-TEST(FigureGroupTest, IsDrawnAgainOnlyAtItsPlaceFromItsStylesWithTheSameKey) {
-  const GroupKey key{7, 0.25};
-  const auto styles = [](QtDrawingSurface& surface) {
-    surface.SetFillColor(colours::Yellow);
-    surface.SetFillStyle(FillStyle::Solid);
-    surface.SetDrawStyle(DrawStyle::Solid);
-  };
-  const auto nothing = [](QtDrawingSurface&) {};
-  const struct {
-    const char* name;
-    std::function<void(QtDrawingSurface&)> between;  // after the first picture
-    std::function<void(QtDrawingSurface&)> before;   // the group, in the second
-    GroupKey key;
-    bool drawnAgain;
-  } cases[] = {
-      {"as it was", nothing, nothing, key, true},
-      {"another key", nothing, nothing, {7, 0.5}, false},
-      {"a figure more before it", nothing,
-       [](QtDrawingSurface& s) {
-         s.Line({10, 10}, {20, 20}, colours::Black);
-       },
-       key, false},
-      {"from another fill colour", nothing, [](QtDrawingSurface& s) { s.SetFillColor(colours::Red); }, key, false},
-      {"user coordinates named again",
-       [](QtDrawingSurface& s) {
-         s.Scale({0, 0}, {400, 300});
-       },
-       nothing, key, false},
-      {"the image made finer", [](QtDrawingSurface& s) { s.SetPixelScale(2); }, nothing, key, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    QtDrawingSurface surface(400, 300);
-    surface.Cls();
-    styles(surface);
-    surface.StartGroup(key);
-    surface.Circle({100, 100}, 30, colours::Blue);
-    surface.SetDrawStyle(DrawStyle::Dot);
-    surface.Line({50, 200}, {350, 250}, colours::Black, LineShape::Box);
-    surface.EndGroup();
-    c.between(surface);
-    surface.Cls();
-    styles(surface);
-    c.before(surface);
-    EXPECT_EQ(surface.DrawGroupAgain(c.key), c.drawnAgain);
-    if (c.drawnAgain) {
-      EXPECT_EQ(surface.GetDrawStyle(), DrawStyle::Dot) << "the styles the group left";
-    }
   }
 }
 

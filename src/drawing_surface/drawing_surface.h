@@ -33,11 +33,6 @@ struct ImageUpdate {
   std::vector<PixelRect> changed;
 };
 
-// Everything a group of figures depends on, every number of it: groups
-// drawn with equal keys from the same fill colour and styles are the same
-// figures.
-using GroupKey = std::vector<double>;
-
 // A drawing area with a persistent image. Every operation paints into the
 // image at once, over what is already there; nothing is kept but pixels and
 // the fill colour, fill style and draw style that the next operations use.
@@ -64,18 +59,6 @@ class DrawingSurface {
   // The same, for one who takes the image over and over and keeps what it
   // needs of it: one frame after another of an animation.
   virtual ImageUpdate UpdatedImage() = 0;
-
-  // Figures that stay the same for many pictures, as the arrows at a
-  // trail's marks do for a simulated second, can be handed over once.
-  // DrawGroupAgain draws the group that the last picture drew with this
-  // key, when it drew it at this same place among its figures and from the
-  // same fill colour and styles, leaves the styles as the group did, and
-  // returns true. Otherwise it draws nothing and returns false, and the
-  // caller draws the group's figures between StartGroup and EndGroup. One
-  // group a picture; a surface that keeps no figures never draws one again.
-  virtual bool DrawGroupAgain(const GroupKey&) { return false; }
-  virtual void StartGroup(const GroupKey&) {}
-  virtual void EndGroup() {}
 
   void SetFillColor(Colour colour) { fillColour_ = colour; }
   void SetFillStyle(FillStyle style) { fillStyle_ = style; }

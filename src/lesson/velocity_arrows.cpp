@@ -1,8 +1,5 @@
 #include "lesson/velocity_arrows.h"
 
-#include <cstddef>
-#include <vector>
-
 #include "animation/draw_scene.h"
 #include "animation/experiment.h"
 #include "lesson/arrow.h"
@@ -36,29 +33,14 @@ void DrawMark(DrawingSurface& surface, const Mark& mark, const LessonTools& tool
   if (tools.deltaV) DrawArrow(surface, mark.at, mark.next - mark.velocity, kVelocityChangeColour);
 }
 
-// The marks' arrows change only when a mark is added, once a simulated
-// second; at the steps between, the surface draws them again as they were,
-// named by all they are drawn from.
 void DrawMarks(DrawingSurface& surface, const SceneMoment& moment, const LessonTools& tools,
                const FrameOfReference& frame) {
   const int count = moment.samples.lstX.ListCount();
-  std::vector<Mark> marks;
-  marks.reserve(2 * static_cast<std::size_t>(count));
   for (int second = 0; second < count; ++second) {
     const TrailMarks at = MarksOf(moment.samples, second, frame.scene());
-    marks.push_back(MarkAt(at.ball, BallVelocity, second, frame));
-    marks.push_back(MarkAt(at.reference, ReferenceBallVelocity, second, frame));
+    DrawMark(surface, MarkAt(at.ball, BallVelocity, second, frame), tools);
+    DrawMark(surface, MarkAt(at.reference, ReferenceBallVelocity, second, frame), tools);
   }
-  GroupKey key{static_cast<double>(tools.vectors), static_cast<double>(tools.components),
-               static_cast<double>(tools.deltaV)};
-  key.reserve(key.size() + 6 * marks.size());
-  for (const Mark& mark : marks) {
-    key.insert(key.end(), {mark.at.x, mark.at.y, mark.velocity.vx, mark.velocity.vy, mark.next.vx, mark.next.vy});
-  }
-  if (surface.DrawGroupAgain(key)) return;
-  surface.StartGroup(key);
-  for (const Mark& mark : marks) DrawMark(surface, mark, tools);
-  surface.EndGroup();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt_surface/joined_rects.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "raster/joined_rects.h"
 
 namespace trajectoire {
 
@@ -37,7 +37,9 @@ bool PictureBox::SetZoom(double zoom) {
 // them is painted again the same.
 QRegion PictureBox::ShowImage() {
   QRegion changed;
-  for (const QRect& rect : JoinNearbyRects(InBox(JoinNearbyRects(surface_.TakeChangedAreas())))) changed += rect;
+  for (const PixelRect& rect : JoinNearbyRects(InBox(JoinNearbyRects(surface_.TakeChangedRects())))) {
+    changed += ToQRect(rect);
+  }
   if (!changed.isEmpty()) update(changed);
   return changed;
 }
@@ -48,15 +50,15 @@ double PictureBox::ImagePixelsPerBoxPixel() const { return surface_.pixelScale()
 
 // Rounded out to whole pixels of the box, rectangles that were apart may
 // overlap: they are joined again.
-std::vector<QRect> PictureBox::InBox(const std::vector<QRect>& imagePixels) const {
+std::vector<PixelRect> PictureBox::InBox(const std::vector<PixelRect>& imagePixels) const {
   const double ratio = ImagePixelsPerBoxPixel();
   const QPoint origin = contentsRect().topLeft();
-  std::vector<QRect> inBox;
+  std::vector<PixelRect> inBox;
   inBox.reserve(imagePixels.size());
-  for (const QRect& pixels : imagePixels) {
-    const QRectF area(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio);
+  for (const PixelRect& pixels : imagePixels) {
+    const QRectF area(pixels.left / ratio, pixels.top / ratio, pixels.width / ratio, pixels.height / ratio);
     const QRect shown = area.toAlignedRect().translated(origin) & contentsRect();
-    if (!shown.isEmpty()) inBox.push_back(shown);
+    if (!shown.isEmpty()) inBox.push_back(ToPixelRect(shown));
   }
   return inBox;
 }

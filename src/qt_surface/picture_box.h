@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <vector>
 
+#include "drawing_surface/pixel_rect.h"
+
 namespace trajectoire {
 
 class QtDrawingSurface;
@@ -38,7 +40,7 @@ class PictureBox final : public QFrame {
 
  private:
   double ImagePixelsPerBoxPixel() const;
-  std::vector<QRect> InBox(const std::vector<QRect>& imagePixels) const;
+  std::vector<PixelRect> InBox(const std::vector<PixelRect>& imagePixels) const;
   void PaintBorder(QPainter& painter);
   QRectF PictureRect();
   void PaintPicture(QPainter& painter);

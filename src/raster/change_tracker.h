@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QRect>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawing_surface/drawing_surface.h"
-#include "qt_surface/drawn_areas.h"
-#include "qt_surface/pixel_rows.h"
+#include "raster/drawn_areas.h"
+#include "raster/pixel_rows.h"
 
 namespace trajectoire {
 
@@ -27,21 +25,12 @@ struct Figure {
   Colour fillColour;
   FillStyle fillStyle;
   DrawStyle drawStyle;
-  QRect pixels;
+  PixelRect pixels;
   // A text's letters, kept once by the surface for every figure that
   // writes them, so that figures are compared and copied as plain values.
   const std::string* text = nullptr;
 
   bool SameAs(const Figure& other) const;
-};
-
-// The fill colour and styles that figures are drawn with.
-struct FigureStyles {
-  Colour fillColour;
-  FillStyle fillStyle;
-  DrawStyle drawStyle;
-
-  friend bool operator==(const FigureStyles&, const FigureStyles&) = default;
 };
 
 // Where an image that is drawn anew from white at every time step may have
@@ -67,18 +56,18 @@ class ChangeTracker {
   // Where the image may not be white, once the picture's figures are no
   // longer kept: all that the figures drawn since the last Cls, or the
   // image made anew, may have painted.
-  const std::vector<QRect>& NotWhite() const { return drawn_.rects(); }
+  const std::vector<PixelRect>& NotWhite() const { return drawn_.rects(); }
   // Starts a new picture, on an image painted white.
   void Cleared();
   // The figures drawn so far no longer tell what the image holds: its user
   // coordinates have changed, so the same figure covers other pixels.
   void Forget();
   // All of `image` may have changed, as it was made anew.
-  void ChangedEverywhere(const QRect& image);
+  void ChangedEverywhere(const PixelRect& image);
   // The rectangles outside which the image is as it was at the last call.
-  std::vector<QRect> TakeChangedAreas();
+  std::vector<PixelRect> TakeChangedAreas();
   // The same, kept apart, for the surface's copy of its pixels.
-  std::vector<QRect> TakeChangedSinceCopy();
+  std::vector<PixelRect> TakeChangedSinceCopy();
   // Whether the next figure drawn will be kept: then it can be painted
   // later, with the figures it changes.
   bool KeepsNext() const { return pictureWhole_ && picture_.size() < kMaxFigures; }
@@ -86,32 +75,14 @@ class ChangeTracker {
   // drawn in order on white leave the image as it is, so long as every figure
   // was kept; empties the list. Outside them, the same figures cover each
   // pixel as in the picture last painted.
-  std::vector<QRect> TakeUnpainted();
-
-  // The figures kept from now until EndGroup are the picture's group `key`,
-  // drawn from `from`.
-  void StartGroup(const GroupKey& key, const FigureStyles& from);
-  void EndGroup(const FigureStyles& to);
-  // Keeps next, unchanged, the figures of the last picture's group `key`
-  // when that group started at this same place from the same styles, and
-  // returns the styles it left; otherwise nothing.
-  std::optional<FigureStyles> KeepGroupAgain(const GroupKey& key, const FigureStyles& from);
+  std::vector<PixelRect> TakeUnpainted();
 
  private:
-  struct Group {
-    GroupKey key;
-    std::size_t first;
-    std::size_t count;
-    FigureStyles from;
-    FigureStyles to;
-    bool ended;
-  };
-
-  void Changed(const QRect& area);
+  void Changed(const PixelRect& area);
   void SettleNotRedrawn();
   void StopKeeping();
   void AddNotRedrawn();
-  void AddMoved(const QRect& from, const QRect& to);
+  void AddMoved(const PixelRect& from, const PixelRect& to);
 
   DrawnAreas drawn_;    // where the image may not be white
   DrawnAreas changed_;  // where it may have changed since the last take
@@ -121,8 +92,6 @@ class ChangeTracker {
   std::vector<Figure> last_;
   // Whether picture_ holds every figure drawn since the last Cls.
   bool pictureWhole_ = true;
-  std::optional<Group> group_;      // this picture's
-  std::optional<Group> lastGroup_;  // last_'s, while every one of its figures is kept
 };
 
 }  // namespace trajectoire

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "drawing_surface/drawing_surface.h"
-#include "qt_surface/pixel_rows.h"
+#include "raster/pixel_rows.h"
 
 namespace trajectoire {
 

@@ -1,4 +1,4 @@
-#include "qt_surface/change_tracker.h"
+#include "raster/change_tracker.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +33,7 @@ void ChangeTracker::Drew(Figure figure, bool unchanged) {
   picture_.push_back(std::move(figure));
 }
 
-void ChangeTracker::Changed(const QRect& area) {
+void ChangeTracker::Changed(const PixelRect& area) {
   changed_.Add(area);
   changedSinceCopy_.Add(area);
   if (pictureWhole_) unpainted_.Add(area);
@@ -41,9 +41,9 @@ void ChangeTracker::Changed(const QRect& area) {
 
 // A figure that moved a little, as the cart from one time step to the next,
 // counts once, around where it was and where it is.
-void ChangeTracker::AddMoved(const QRect& from, const QRect& to) {
-  const QRect around = from | to;
-  const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+void ChangeTracker::AddMoved(const PixelRect& from, const PixelRect& to) {
+  const PixelRect around = Around(from, to);
+  const auto area = [](const PixelRect& r) { return r.Empty() ? 0LL : static_cast<long long>(r.width) * r.height; };
   if (area(around) <= area(from) + area(to)) {
     Changed(around);
   } else {
@@ -59,18 +59,15 @@ void ChangeTracker::AddNotRedrawn() {
 }
 
 void ChangeTracker::Cleared() {
-  lastGroup_.reset();
   if (pictureWhole_) {
     AddNotRedrawn();
     std::swap(last_, picture_);  // keeps both vectors' room for the next picture
-    if (group_ && group_->ended) lastGroup_ = std::move(group_);
   } else {
     changed_.Add(drawn_);
     changedSinceCopy_.Add(drawn_);
     last_.clear();
   }
   picture_.clear();
-  group_.reset();
   pictureWhole_ = true;
   drawn_.Clear();
 }
@@ -82,8 +79,6 @@ void ChangeTracker::Forget() {
   last_.clear();
   picture_.clear();
   unpainted_.Clear();
-  group_.reset();
-  lastGroup_.reset();
 }
 
 // While figures are kept, where the image is not white is theirs, the
@@ -97,7 +92,7 @@ void ChangeTracker::StopKeeping() {
 }
 
 // The figures kept are of the image as it was: forgotten first.
-void ChangeTracker::ChangedEverywhere(const QRect& image) {
+void ChangeTracker::ChangedEverywhere(const PixelRect& image) {
   Forget();
   drawn_.Clear();
   drawn_.Add(image);
@@ -113,52 +108,19 @@ void ChangeTracker::SettleNotRedrawn() {
   }
 }
 
-std::vector<QRect> ChangeTracker::TakeChangedAreas() {
+std::vector<PixelRect> ChangeTracker::TakeChangedAreas() {
   SettleNotRedrawn();
   return changed_.Take();
 }
 
-std::vector<QRect> ChangeTracker::TakeChangedSinceCopy() {
+std::vector<PixelRect> ChangeTracker::TakeChangedSinceCopy() {
   SettleNotRedrawn();
   return changedSinceCopy_.Take();
 }
 
-std::vector<QRect> ChangeTracker::TakeUnpainted() {
+std::vector<PixelRect> ChangeTracker::TakeUnpainted() {
   SettleNotRedrawn();
   return unpainted_.Take();
-}
-
-void ChangeTracker::StartGroup(const GroupKey& key, const FigureStyles& from) {
-  group_.reset();
-  if (KeepsNext()) group_ = Group{key, picture_.size(), 0, from, from, false};
-}
-
-// A group some of whose figures were not kept cannot be kept again.
-void ChangeTracker::EndGroup(const FigureStyles& to) {
-  if (!group_ || group_->ended) return;
-  if (!pictureWhole_) {
-    group_.reset();
-    return;
-  }
-  group_->count = picture_.size() - group_->first;
-  group_->to = to;
-  group_->ended = true;
-}
-
-// The group's figures are the last picture's, at the same places: they
-// cover the same pixels and change none.
-std::optional<FigureStyles> ChangeTracker::KeepGroupAgain(const GroupKey& key, const FigureStyles& from) {
-  if (!lastGroup_ || !pictureWhole_) return std::nullopt;
-  const Group& last = *lastGroup_;
-  const std::size_t end = last.first + last.count;
-  if (last.first != picture_.size() || end > last_.size() || last.from != from || last.key != key) {
-    return std::nullopt;
-  }
-  picture_.insert(picture_.end(), last_.begin() + static_cast<std::ptrdiff_t>(last.first),
-                  last_.begin() + static_cast<std::ptrdiff_t>(end));
-  group_ = std::move(lastGroup_);
-  lastGroup_.reset();
-  return group_->to;
 }
 
 }  // namespace trajectoire

@@ -1,4 +1,4 @@
-#include "qt_surface/wide_pen.h"
+#include "raster/wide_pen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <vector>
+
+#include "drawing_surface/pixel_rect.h"
 
 namespace trajectoire {
 
@@ -12,16 +13,16 @@ class DrawnAreas {
  public:
   static constexpr std::size_t kMaxRects = 512;
 
-  void Add(const QRect& area);
+  void Add(const PixelRect& area);
   void Add(const DrawnAreas& areas);
   void Clear() { rects_.clear(); }
   // Empties the list and returns what it held, each rectangle once: a
   // picture redrawn in the same place gives the same rectangles again.
-  std::vector<QRect> Take();
-  const std::vector<QRect>& rects() const { return rects_; }
+  std::vector<PixelRect> Take();
+  const std::vector<PixelRect>& rects() const { return rects_; }
 
  private:
-  std::vector<QRect> rects_;
+  std::vector<PixelRect> rects_;
 };
 
 }  // namespace trajectoire

@@ -1,4 +1,4 @@
-#include "qt_surface/dot_plotter.h"
+#include "raster/dot_plotter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QRect>
 #include <vector>
+
+#include "drawing_surface/pixel_rect.h"
 
 namespace trajectoire {
 
-// QRect::intersects, inline: rectangles are compared with each other, and
-// with every figure, several times a time step.
-inline bool Overlap(const QRect& a, const QRect& b) {
-  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-         b.top() <= a.bottom();
+// Whether the two share a pixel, inline: rectangles are compared with each
+// other, and with every figure, several times a time step.
+inline bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return !a.Empty() && !b.Empty() && a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() &&
+         b.top < a.Bottom();
 }
 
 // Two rectangles are repainted as the one around them when that adds at most
@@ -21,6 +22,6 @@ inline constexpr int kJoinSlackPixels = 64 * 64;
 // Rectangles that cover `rects` in fewer, none overlapping: those that
 // overlap, or lie close enough that the rectangle around them adds at most
 // kJoinSlackPixels, are joined, again and again until none are.
-std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects);
+std::vector<PixelRect> JoinNearbyRects(std::vector<PixelRect> rects);
 
 }  // namespace trajectoire

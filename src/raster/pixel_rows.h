@@ -3,7 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "drawing_surface/colour.h"
+
 namespace trajectoire {
+
+// A pixel's column and row from the top left corner of the image.
+struct Pixel {
+  int x;
+  int y;
+
+  friend bool operator==(const Pixel&, const Pixel&) = default;
+};
 
 // A position in pixels from the top left corner of the image: pixel (i, j)
 // covers [i, i + 1) x [j, j + 1), so its centre is at (i + 0.5, j + 0.5).
@@ -37,5 +47,16 @@ struct PixelRows {
 
   std::uint32_t* Row(int y) const { return first + y * stride; }
 };
+
+// A colour as the rows hold it, 0xFFRRGGBB: opaque, in the order of the
+// 32-bit pixels that toolkits and screens take without converting.
+constexpr std::uint32_t PixelValue(Colour colour) {
+  return 0xFF000000u | static_cast<std::uint32_t>(RedOf(colour)) << 16 |
+         static_cast<std::uint32_t>(GreenOf(colour)) << 8 | static_cast<std::uint32_t>(BlueOf(colour));
+}
+
+constexpr Colour ColourOfPixel(std::uint32_t value) {
+  return RGB(static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value & 0xFF));
+}
 
 }  // namespace trajectoire

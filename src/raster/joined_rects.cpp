@@ -1,6 +1,5 @@
-#include "qt_surface/joined_rects.h"
+#include "raster/joined_rects.h"
 
-#include <QRect>
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -9,24 +8,23 @@
 namespace trajectoire {
 namespace {
 
-long long Area(const QRect& rect) { return static_cast<long long>(rect.width()) * rect.height(); }
+long long Area(const PixelRect& rect) { return static_cast<long long>(rect.width) * rect.height; }
 
-// Worked out inline, without QRect's union: every pair is looked at,
-// several times a time step.
-bool WorthJoining(const QRect& a, const QRect& b) {
-  if (a.isEmpty() || b.isEmpty()) return true;  // the empty one adds nothing
+// Worked out inline: every pair is looked at, several times a time step.
+bool WorthJoining(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty() || b.Empty()) return true;  // the empty one adds nothing
   if (Overlap(a, b)) return true;
-  const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
-  const long long height = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
+  const long long width = std::max(a.Right(), b.Right()) - std::min(a.left, b.left);
+  const long long height = std::max(a.Bottom(), b.Bottom()) - std::min(a.top, b.top);
   return width * height <= Area(a) + Area(b) + kJoinSlackPixels;
 }
 
 // Joins into `rects[at]` the first other rectangle worth it, and returns
 // where `rects[at]` then is; nothing when none was.
-std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at) {
+std::optional<std::size_t> JoinOneInto(std::vector<PixelRect>& rects, std::size_t at) {
   for (std::size_t other = 0; other < rects.size(); ++other) {
     if (other == at || !WorthJoining(rects[at], rects[other])) continue;
-    rects[at] |= rects[other];
+    rects[at] = Around(rects[at], rects[other]);
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(other));
     return other < at ? at - 1 : at;
   }
@@ -35,7 +33,7 @@ std::optional<std::size_t> JoinOneInto(std::vector<QRect>& rects, std::size_t at
 
 }  // namespace
 
-std::vector<QRect> JoinNearbyRects(std::vector<QRect> rects) {
+std::vector<PixelRect> JoinNearbyRects(std::vector<PixelRect> rects) {
   // A rectangle that grew is looked at again beside every other one; one
   // that did not is worth joining to none that is there now.
   for (std::size_t at = 0; at < rects.size();) {

@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "qt_surface/pixel_rows.h"
+#include "raster/pixel_rows.h"
 
 namespace trajectoire {
-
-struct Pixel {
-  int x;
-  int y;
-};
 
 // Plots dotted outlines straight into pixel rows: along each outline, in the
 // order it is drawn, one pixel takes the colour and the next is left as it
