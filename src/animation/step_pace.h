@@ -8,11 +8,12 @@ namespace trajectoire {
 inline constexpr std::chrono::milliseconds kStepJitter{2};
 
 // When the step after one that starts at `start` is due, the one that starts
-// it having been due at `due`. A step that overran its slot is not made up
+// it having been due at `due`. A step later than `jitter` is not made up
 // for: the grid moves on from where it started.
 template <typename TimePoint>
-TimePoint NextStepDue(TimePoint due, TimePoint start, std::chrono::milliseconds slot) {
-  return (start - due < kStepJitter ? due : start) + slot;
+TimePoint NextStepDue(TimePoint due, TimePoint start, std::chrono::milliseconds slot,
+                      std::chrono::milliseconds jitter = kStepJitter) {
+  return (start - due < jitter ? due : start) + slot;
 }
 
 }  // namespace trajectoire

@@ -43,6 +43,8 @@ Module.postRun = function () {
       var at = rects + 4 * i;
       context.putImageData(image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     }
+    // For the benchmarks: how long after opening the page the picture first showed.
+    if (performance.getEntriesByName('first picture').length === 0) performance.mark('first picture');
   }
 
   // The frame fits the browser's window, centred across it and a third of the

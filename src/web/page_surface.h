@@ -1,44 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "drawing_surface/drawing_surface.h"
+#include "raster/raster.h"
 
 namespace trajectoire {
 
-// The surface the page shows, until the shared raster paints the figures:
-// it keeps a white image of the raster's size and shape, in its 0xFFRRGGBB
-// pixels, and draws nothing on it.
-class PageSurface final : public DrawingSurface {
+// The shared raster, as the page shows it. The plain throw writes no
+// letters; the lesson's legend, which does, comes to the page with its tools.
+class PageSurface final : public Raster {
  public:
-  PageSurface(int widthPixels, int heightPixels);
-
-  const std::uint32_t* Pixels() const { return pixels_.data(); }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // Makes the image round(scale x its unscaled size); false for a scale out of reach.
-  bool SetPixelScale(double scale);
-  // Where the image changed since the last call.
-  std::vector<PixelRect> TakeChangedRects();
-
-  void Scale(UserPoint, UserPoint) override {}
-  void Cls() override {}
-  void Circle(UserPoint, float, Colour) override {}
-  void Line(UserPoint, UserPoint, Colour, LineShape) override {}
-  void Print(UserPoint, const std::string&, float, Colour) override {}
-  Picture Image() override;
-  ImageUpdate UpdatedImage() override;
+  using Raster::Raster;
+  ~PageSurface() override = default;
 
  private:
-  const int unscaledWidth_;
-  const int unscaledHeight_;
-  int width_;
-  int height_;
-  std::vector<std::uint32_t> pixels_;
-  bool changed_ = true;
-  Picture copy_;
+  PixelRect LettersReach(Pixel, const std::string&, int) override { return {}; }
+  void WriteLetters(const PixelRows&, Pixel, const std::string&, int, Colour) override {}
 };
 
 }  // namespace trajectoire

@@ -18,9 +18,11 @@ void page_picture_changed();
 }
 
 namespace trajectoire {
+namespace {
+constexpr std::chrono::milliseconds kLatenessMadeUp{50};
+}  // namespace
 
-PageWindow::PageWindow()
-    : surface_(kScenePixelWidth, kScenePixelHeight), demo_(*this, surface_, samples_, scene_) {
+PageWindow::PageWindow() : surface_(kScenePixelWidth, kScenePixelHeight), demo_(*this, surface_, samples_, scene_) {
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
   scene_.Draw(surface_, demo_.LastDrawn());
 }
@@ -88,10 +90,16 @@ void PageWindow::ShowPicture() { page_picture_changed(); }
 
 // The browser delivers clicks and paints the canvas only while the page's
 // code is not running: each step sleeps at least once, then until it is due.
+// A browser's timers wake a page a few milliseconds late, now and then tens
+// of them (a busy machine, a frame being painted, a collection): lateness up
+// to what a person would call a hitch is made up on the next steps, so that
+// the run keeps the desktop's pace. A step later than that, as in a tab the
+// browser hides and wakes once a second, is not: the run holds while it is not
+// seen, and takes up its pace where it stands when it is seen again.
 bool PageWindow::DoEvents() {
   const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now());
   emscripten_sleep(remaining.count() > 0 ? static_cast<unsigned>(remaining.count()) : 0);
-  due_ = NextStepDue(due_, Clock::now(), experiment::stepSlot);
+  due_ = NextStepDue(due_, Clock::now(), experiment::stepSlot, kLatenessMadeUp);
   return !ending_;
 }
 

@@ -4,7 +4,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import omggif from 'omggif';
 import puppeteer from 'puppeteer-core';
+
+const { GifReader } = omggif;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const sourceDir = path.resolve(here, '../..');
@@ -105,4 +108,37 @@ export async function waitForFile(file, timeout = 10000) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   throw new Error(`no file ${file} after ${timeout} ms`);
+}
+
+// The picture a GIF file ends on, as RGBA bytes: every frame of an animation
+// drawn in turn over the ones before, as the desktop's are made to be shown.
+export function gifPicture(bytes) {
+  const reader = new GifReader(new Uint8Array(bytes));
+  const data = new Uint8Array(reader.width * reader.height * 4);
+  for (let frame = 0; frame < reader.numFrames(); ++frame) reader.decodeAndBlitFrameRGBA(frame, data);
+  return { width: reader.width, height: reader.height, data };
+}
+
+export function desktopFile(name) {
+  return fs.readFileSync(path.join(sourceDir, 'tests/data', name));
+}
+
+// Says where two pictures differ, or nothing when they are the same.
+export function pictureDifference(shown, expected) {
+  if (shown.width !== expected.width || shown.height !== expected.height) {
+    return `${shown.width} x ${shown.height} pixels, not ${expected.width} x ${expected.height}`;
+  }
+  let count = 0;
+  let first = '';
+  for (let i = 0; i < expected.data.length; i += 4) {
+    const same = [0, 1, 2].every((c) => shown.data[i + c] === expected.data[i + c]);
+    if (same) continue;
+    if (count++ === 0) {
+      const pixel = i / 4;
+      const rgb = (d) => `rgb(${d[i]}, ${d[i + 1]}, ${d[i + 2]})`;
+      first = `, the first at (${pixel % expected.width}, ${Math.floor(pixel / expected.width)}): ` +
+              `${rgb(shown.data)} where the desktop has ${rgb(expected.data)}`;
+    }
+  }
+  return count === 0 ? '' : `${count} pixels differ${first}`;
 }

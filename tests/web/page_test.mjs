@@ -6,12 +6,20 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  allowDownloads, clockText, close, launch, openPage, runEnabled, setSpeed, waitForFile, waitForRunEnabled,
-  waitForStart,
+  allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, openPage, pictureDifference,
+  runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
 // A run at 10 time steps per simulated second lands on its 168th step, at 10 ms a step.
 const kRunAt10 = 30000;
+// At 100 it lands on its 1669th step: 1668 slots of 10 ms after the first, at the least.
+const kShortestRunAt100 = 16680;
+const kLongestRunAt100 = 30000;
+
+// The files the desktop's SAVE wrote, kept for its own tests, and the last frame of its animation at 10.
+const kDesktopStart = 'default_start.gif';
+const kDesktopLandedAt100 = 'default_landed_at_100.gif';
+const kDesktopAnimationAt10 = 'default_export_at_10.gif';
 
 describe('the page', () => {
   let browser;
@@ -32,6 +40,25 @@ describe('the page', () => {
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 
+  test('starts with the focus on the picture, and Tab goes to RUN, STOP, QUIT, the slider and SAVE', async () => {
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
+  });
+
+  test("shows the desktop's first picture, pixel for pixel, and SAVE downloads the desktop's very bytes", async () => {
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopStart)));
+    assert.equal(difference, '', `the first picture against the desktop's ${kDesktopStart}`);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.ok(saved.equals(desktopFile(kDesktopStart)), `SAVE's ${saved.length} bytes are not ${kDesktopStart}'s`);
+  });
+
   test('names the frame, the picture, the four buttons and the slider for a screen reader', async () => {
     const tree = await page.accessibility.snapshot({ interestingOnly: false });
     const nodes = [];
@@ -49,16 +76,6 @@ describe('the page', () => {
     assert.equal(slider.valuemin, 10);
     assert.equal(slider.valuemax, 1000);
     assert.equal(Number(slider.value), 100);
-  });
-
-  test('starts with the focus on the picture, and Tab goes to RUN, STOP, QUIT, the slider and SAVE', async () => {
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
-    const order = [];
-    for (let i = 0; i < 5; ++i) {
-      await page.keyboard.press('Tab');
-      order.push(await page.evaluate(() => document.activeElement.id));
-    }
-    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
   });
 
   test('the slider steps as the desktop scroll bar does: 10 on the arrows, 50 on Page Up and Down', async () => {
@@ -83,6 +100,25 @@ describe('the page', () => {
     await waitForRunEnabled(page, kRunAt10);
     assert.equal(await clockText(page), '16.7 s');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'run', 'the focus came back to RUN');
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
+    assert.equal(difference, '', `the landed picture at 10 against the last frame of ${kDesktopAnimationAt10}`);
+  });
+
+  test("a run at 100 takes the desktop's time and lands on its picture, which SAVE downloads byte for byte", async () => {
+    await setSpeed(page, 100);
+    const start = Date.now();
+    await page.click('#run');
+    await waitForRunEnabled(page, kLongestRunAt100 + 5000);
+    const lasted = Date.now() - start;
+    assert.ok(lasted >= kShortestRunAt100 && lasted <= kLongestRunAt100,
+              `the run lasted ${lasted} ms, not from ${kShortestRunAt100} to ${kLongestRunAt100}`);
+    assert.equal(await clockText(page), '16.7 s');
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopLandedAt100)));
+    assert.equal(difference, '', `the landed picture at 100 against the desktop's ${kDesktopLandedAt100}`);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.ok(saved.equals(desktopFile(kDesktopLandedAt100)), `SAVE's ${saved.length} bytes are not ${kDesktopLandedAt100}'s`);
   });
 
   test('STOP ends the run after its step, with the whole seconds on the clock; RUN starts again from 0 s', async () => {
@@ -95,6 +131,12 @@ describe('the page', () => {
     assert.match(stoppedAt, /^[12] s$/);
     await new Promise((resolve) => setTimeout(resolve, 300));
     assert.equal(await clockText(page), stoppedAt, 'the clock stays where the run stopped');
+    // The stopped picture is the one SAVE writes, which draws the step last drawn again on a surface of its own.
+    const stopped = await canvasPixels(page);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.equal(pictureDifference(stopped, gifPicture(saved)), '', "the stopped picture against SAVE's");
 
     await page.click('#run');
     await page.waitForFunction(() => document.getElementById('clock').textContent === '0 s', { timeout: 5000 });
@@ -131,6 +173,21 @@ describe('the page', () => {
     await waitForStart(page);
     assert.equal(await clockText(page), '');
     assert.equal(await runEnabled(page), true);
+  });
+});
+
+describe('a screen of two device pixels a pixel', () => {
+  test('gets a picture of twice as many pixels each way, shown at the laid-out size', async () => {
+    const browser = await launch();
+    try {
+      const page = await openPage(browser, { width: 777, height: 553, deviceScaleFactor: 2 });
+      await waitForStart(page);
+      const shown = await page.$eval('#picture', (canvas) => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+      assert.deepEqual(shown, [1514, 862, 757, 431]);
+      assert.equal((await canvasPixels(page)).data.length, 1514 * 862 * 4);
+    } finally {
+      await close(browser);
+    }
   });
 });
 
