@@ -17,6 +17,19 @@ export const pageUrl = pathToFileURL(pagePath).href;
 // At this size the frame fits at its laid-out size: the picture is 757 x 431 pixels, as the desktop's at 100%.
 export const laidOutViewport = { width: 777, height: 553, deviceScaleFactor: 1 };
 
+// Debian's Firefox ESR, through WebDriver BiDi.
+export async function launchFirefox() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+  });
+  browser.profile = profile;
+  return browser;
+}
+
 export async function launch(extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-chromium-'));
   const args = [

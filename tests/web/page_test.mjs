@@ -6,7 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, openPage, pictureDifference,
+  allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
+  pictureDifference,
   runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
@@ -173,6 +174,56 @@ describe('the page', () => {
     await waitForStart(page);
     assert.equal(await clockText(page), '');
     assert.equal(await runEnabled(page), true);
+  });
+});
+
+describe('Firefox ESR', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await launchFirefox();
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+  });
+
+  test("shows the desktop's first picture and, after a run at 10 from the keyboard, its landed picture", async () => {
+    const first = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopStart)));
+    assert.equal(first, '', `the first picture against the desktop's ${kDesktopStart}`);
+    await page.focus('#speed');
+    await page.keyboard.press('Home');
+    assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), 10);
+    await page.keyboard.press('PageUp');
+    assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), 60);
+    await page.keyboard.press('PageDown');
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    assert.equal(await runEnabled(page), false, 'RUN is disabled during a run');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
+    assert.equal(landed, '', `the landed picture at 10 against the last frame of ${kDesktopAnimationAt10}`);
+  });
+
+  test('STOP ends a run, and Tab goes from the picture to RUN, STOP, QUIT, the slider and SAVE', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '1 s', { timeout: 10000 });
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+    assert.match(await clockText(page), /^[12] s$/);
+    await page.focus('#picture');
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
   });
 });
 
