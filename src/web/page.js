@@ -116,6 +116,7 @@ Module.postRun = function () {
       clock.removeAttribute('aria-label');
       clock.textContent = caption;
     },
+    describePicture: function (description) { canvas.setAttribute('aria-description', description); },
     pictureChanged: function () {
       if (paintPending) return;
       paintPending = true;
@@ -160,6 +161,7 @@ Module.postRun = function () {
   window.addEventListener('resize', layOut);
 
   describeSpeed();
+  Module._page_tell_again();
   windowBox.classList.remove('hidden');
   layOut();
   canvas.focus();

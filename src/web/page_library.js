@@ -10,6 +10,9 @@ mergeInto(LibraryManager.library, {
   page_show_clock: function (caption) {
     Module.page.showClock(UTF8ToString(caption));
   },
+  page_describe_picture: function (description) {
+    Module.page.describePicture(UTF8ToString(description));
+  },
   page_picture_changed: function () {
     Module.page.pictureChanged();
   },

@@ -8,6 +8,7 @@
 #include "animation/scene_area.h"
 #include "animation/step_pace.h"
 #include "picture_files/gif_encoder.h"
+#include "web/page_description.h"
 
 // The page's side, in page_library.js.
 extern "C" {
@@ -15,6 +16,7 @@ int page_speed_value();
 void page_set_run_enabled(int enabled);
 void page_show_clock(const char* caption);
 void page_picture_changed();
+void page_describe_picture(const char* description);
 }
 
 namespace trajectoire {
@@ -87,6 +89,10 @@ void PageWindow::SetRunEnabled(bool enabled) { page_set_run_enabled(enabled ? 1 
 void PageWindow::ShowClock(const std::string& caption) { page_show_clock(caption.c_str()); }
 
 void PageWindow::ShowPicture() { page_picture_changed(); }
+
+void PageWindow::DescribePicture(const PictureDescription& description) {
+  page_describe_picture(WordForPage(description, samples_.numbers).c_str());
+}
 
 // The browser delivers clicks and paints the canvas only while the page's
 // code is not running: each step sleeps at least once, then until it is due.

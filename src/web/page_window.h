@@ -31,6 +31,8 @@ class PageWindow final : public RunControls {
   // "QUIT": a page cannot close its tab; the run in progress ends at its next step and draws nothing more.
   void Quit() { ending_ = true; }
   bool Running() const { return demo_.Running(); }
+  // Tells what the picture shows, as the run last told it: the first picture, before any run.
+  void TellAgain() { demo_.TellAgain(); }
   // "SAVE": the bytes of "Trajectoire.gif", the picture as last drawn at its
   // laid-out size, as the desktop writes them; or why there are none.
   std::vector<std::uint8_t> PictureFile(std::string& error);
@@ -48,7 +50,7 @@ class PageWindow final : public RunControls {
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
   void ShowClock(const std::string& caption) override;
-  void DescribePicture(const PictureDescription&) override {}
+  void DescribePicture(const PictureDescription& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
 

@@ -71,6 +71,9 @@ describe('the page', () => {
     }
     assert.ok(named('slider', 'mouvement au ralenti'), 'the slider is named by its label');
     assert.ok(named('image', 'Picture of the throw'), 'the canvas is an image with a name');
+    const picture = nodes.find((node) => node.role === 'image');
+    assert.equal(picture.description,
+                 'The cart at rest at its start, with the ball inside it; no position marked yet.');
     assert.ok(named('group', "Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
               'the frame is a group named by its caption');
     const slider = nodes.find((node) => node.role === 'slider');
@@ -101,6 +104,9 @@ describe('the page', () => {
     await waitForRunEnabled(page, kRunAt10);
     assert.equal(await clockText(page), '16.7 s');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'run', 'the focus came back to RUN');
+    // At 10 steps a second the ball lands on step 167, at t = 16.7: x = 50 + 40 x 16.7.
+    assert.equal(await page.$eval('#picture', (canvas) => canvas.getAttribute('aria-description')),
+                 '16.7 s: the ball has landed back on the cart at x 718; 17 positions are marked, one a second.');
     const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
     assert.equal(difference, '', `the landed picture at 10 against the last frame of ${kDesktopAnimationAt10}`);
   });
