@@ -4,7 +4,7 @@
 #include "animation/scene_area.h"
 #include "lesson/lesson_scene.h"
 #include "picture_files/animated_gif.h"
-#include "qt_surface/qt_drawing_surface.h"
+#include "raster/raster.h"
 
 namespace trajectoire {
 
@@ -14,7 +14,7 @@ std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, con
 
 std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const LessonTools& tools,
                                                          const RecordingProgress& progress) {
-  QtDrawingSurface surface(kScenePixelWidth, kScenePixelHeight);
+  Raster surface(kScenePixelWidth, kScenePixelHeight);
   AnimatedGifEncoder gif(kScenePixelWidth, kScenePixelHeight);
   LessonScene scene(tools);
   const ChangedFrameSink encode = [&gif](const Picture& frame, int delayCentiseconds, PixelRect changed) {

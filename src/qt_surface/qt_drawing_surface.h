@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <string>
 #include <vector>
 
-#include "qt_surface/lettering.h"
 #include "raster/raster.h"
 
 namespace trajectoire {
@@ -19,13 +16,15 @@ inline PixelRect ToPixelRect(const QRect& rect) {
 }
 
 // The raster's pixels seen as a QImage, without a copy, for a widget to show.
+// Everything else is the raster's.
 class QtDrawingSurface final : public Raster {
  public:
   // A surface of this many pixels at pixel scale 1.
   QtDrawingSurface(int widthPixels, int heightPixels);
-  ~QtDrawingSurface() override;
 
-  // The image, with every figure drawn so far painted.
+  // The image, with every figure drawn so far painted. It is the raster's
+  // own pixels: a copy of it changes with them, and is no longer valid
+  // once the pixel scale changes.
   const QImage& qImage();
   QSize unscaledSize() const { return QSize(unscaledWidth(), unscaledHeight()); }
   // The pixel that holds a point given in user coordinates.
@@ -35,15 +34,10 @@ class QtDrawingSurface final : public Raster {
   std::vector<QRect> TakeChangedAreas();
 
  private:
-  PixelRect LettersReach(Pixel baseline, const std::string& text, int pixelSize) override;
-  void WriteLetters(const PixelRows& rows, Pixel baseline, const std::string& text, int pixelSize,
-                    Colour colour) override;
   void PixelsMoved() override;
   void Wrap();
 
   QImage image_;
-  QPainter painter_;
-  Lettering lettering_;
 };
 
 }  // namespace trajectoire

@@ -264,7 +264,7 @@ void Raster::SetWritable(const PixelRect& area) {
 
 // The pixels a figure may cover.
 PixelRect Raster::Reach(const Figure& figure) {
-  if (figure.kind == Figure::Kind::Text) return LettersReach(PixelAt(figure.a), *figure.text, TextPixelSize(figure));
+  if (figure.kind == Figure::Kind::Text) return letters_.Reach(PixelAt(figure.a), *figure.text, TextPixelSize(figure));
   if (widePen_) return PixelsAround(figure.a, figure.b, std::abs(figure.size) + widePen_->width() / 2.0);
   if (figure.kind == Figure::Kind::Circle) {
     const Pixel pixel = PixelAt(figure.a);
@@ -276,7 +276,7 @@ PixelRect Raster::Reach(const Figure& figure) {
 
 void Raster::Paint(const Figure& figure) {
   if (figure.kind == Figure::Kind::Text) {
-    WriteLetters(rows_, PixelAt(figure.a), *figure.text, TextPixelSize(figure), figure.colour);
+    letters_.Write(rows_, PixelAt(figure.a), *figure.text, TextPixelSize(figure), PixelValue(figure.colour));
   } else if (figure.kind == Figure::Kind::Circle) {
     widePen_ ? WideCircle(figure) : ThinCircle(figure);
   } else {

@@ -9,6 +9,7 @@
 #include "drawing_surface/drawing_surface.h"
 #include "raster/change_tracker.h"
 #include "raster/dot_plotter.h"
+#include "raster/letters.h"
 #include "raster/pixel_rows.h"
 #include "raster/wide_pen.h"
 
@@ -38,6 +39,7 @@ class Raster : public DrawingSurface {
 
   // A raster of this many pixels at pixel scale 1.
   Raster(int widthPixels, int heightPixels);
+  ~Raster() override = default;
   Raster(const Raster&) = delete;
   Raster& operator=(const Raster&) = delete;
 
@@ -69,16 +71,10 @@ class Raster : public DrawingSurface {
   ImageUpdate UpdatedImage() override;
 
  protected:
-  ~Raster() override = default;
-
-  // The letters, until the raster has its own: the pixels that writing
-  // `text` from `baseline` may cover, and the writing, into the writable
-  // pixels of `rows` only.
-  virtual PixelRect LettersReach(Pixel baseline, const std::string& text, int pixelSize) = 0;
-  virtual void WriteLetters(const PixelRows& rows, Pixel baseline, const std::string& text, int pixelSize,
-                            Colour colour) = 0;
   // The image's pixels moved: called after the pixel scale changed.
   virtual void PixelsMoved() {}
+  // The pixels as they are, painted or not, for one who shows them in place.
+  std::uint32_t* pixelBuffer() { return pixels_.data(); }
 
  private:
   PixelRect ImageRect() const { return PixelRect{0, 0, rows_.width, rows_.height}; }
@@ -111,6 +107,7 @@ class Raster : public DrawingSurface {
   DotPlotter dots_;
   // Draws instead of the dots once lines are wider than a pixel.
   std::optional<WidePen> widePen_;
+  Letters letters_;
   // Image() takes what changed since it last copied the pixels from here.
   ChangeTracker changes_;
   // The pixels as Image() or UpdatedImage() last gave them, brought up to
