@@ -25,7 +25,8 @@ if(BUILD_TESTING)
     # browser's, and fails with on a file path.
     find_program(NODE_JS_EXECUTABLE NAMES nodejs node REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${NODE_JS_EXECUTABLE};--no-experimental-fetch")
-    add_link_options(-sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+    # The tests read the desktop's files in tests/data and write scratch files: node's own file system.
+    add_link_options(-sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
     add_subdirectory(tests)
   else()
     message(STATUS "GoogleTest's sources not found in ${TRAJECTOIRE_GOOGLETEST_SOURCE}: the tests are not built")

@@ -38,7 +38,7 @@ void PageWindow::Run() {
 // As the desktop's SAVE: the picture last drawn, drawn again at its laid-out
 // size on a surface of its own, so that the file never depends on the screen.
 std::vector<std::uint8_t> PageWindow::PictureFile(std::string& error) {
-  PageSurface laidOut(kScenePixelWidth, kScenePixelHeight);
+  Raster laidOut(kScenePixelWidth, kScenePixelHeight);
   laidOut.Scale(kSceneUpperLeft, kSceneLowerRight);
   LessonScene scene(scene_.tools());
   scene.Draw(laidOut, demo_.LastDrawn());

@@ -10,7 +10,7 @@
 #include "animation/sample_lists.h"
 #include "animation/throw_demo.h"
 #include "lesson/lesson_scene.h"
-#include "web/page_surface.h"
+#include "raster/raster.h"
 
 namespace trajectoire {
 
@@ -55,7 +55,7 @@ class PageWindow final : public RunControls {
   bool DoEvents() override;
 
  private:
-  PageSurface surface_;
+  Raster surface_;
   SampleLists samples_;
   LessonScene scene_;
   ThrowDemo demo_;
