@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
-  pictureDifference,
+  pageUrl, pictureDifference,
   runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
@@ -242,6 +242,26 @@ describe('a screen of two device pixels a pixel', () => {
       const shown = await page.$eval('#picture', (canvas) => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
       assert.deepEqual(shown, [1514, 862, 757, 431]);
       assert.equal((await canvasPixels(page)).data.length, 1514 * 862 * 4);
+    } finally {
+      await close(browser);
+    }
+  });
+});
+
+describe('a start that fails', () => {
+  test('says so in a sentence that names WebAssembly, not a blank page', async () => {
+    const browser = await launch();
+    try {
+      const page = await browser.newPage();
+      // A browser that refuses to compile the program, as one short of memory or under a policy would.
+      await page.evaluateOnNewDocument(() => {
+        WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test'));
+      });
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      const message = await page.$eval('#message', (p) => p.textContent);
+      assert.match(message, /could not start.*WebAssembly/);
+      assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'no frame without a program');
     } finally {
       await close(browser);
     }
