@@ -166,6 +166,16 @@ describe('the page', () => {
     assert.deepEqual(await waitForFile(path.join(downloads, 'Trajectoire.gif')), saved);
   });
 
+  test('F11 gives the page the whole screen, and the "Full screen" button gives it back', async () => {
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    await page.focus('#picture');
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    await page.click('#fullScreen');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    assert.equal(await fullScreen(), false);
+  });
+
   test('QUIT during a run ends the program, says so, and starts it again in one click', async () => {
     await setSpeed(page, 100);
     await page.click('#run');
