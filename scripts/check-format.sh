@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 if ! command -v clang-format >/dev/null 2>&1; then
   bash scripts/install-packages.sh clang-format
 fi
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+git ls-files -z '*.cpp' '*.h' ':!third_party' | xargs -0 clang-format --dry-run --Werror
 echo "Formatting: every source as clang-format writes it."

@@ -2,16 +2,22 @@
 # Installs the named Debian packages that are missing, as root or through sudo; when neither is
 # possible it prints the exact install line and stops: through sudo where there is one, else
 # through su, which asks for root's password.
-# Usage: scripts/install-packages.sh [--print-line] PACKAGE...
-#   --print-line  installs nothing: prints the line that would install the missing packages as
-#                 this user, nothing when none is missing.
+# Usage: scripts/install-packages.sh [--print-line] [--no-recommends] PACKAGE...
+#   --print-line     installs nothing: prints the line that would install the missing packages as
+#                    this user, nothing when none is missing.
+#   --no-recommends  leaves out the packages they only recommend (a browser's dozens of desktop tools).
 set -euo pipefail
 
 print_line=false
-if [ "${1:-}" = "--print-line" ]; then
-  print_line=true
+apt_options=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --print-line) print_line=true ;;
+    --no-recommends) apt_options+=(--no-install-recommends) ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 
 missing=()
 for package in "$@"; do
@@ -21,7 +27,7 @@ for package in "$@"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install_line="apt-get update && apt-get install -y ${missing[*]}"
+install_line="apt-get update && apt-get install -y ${apt_options[*]:+${apt_options[*]} }${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   line_as_user=$install_line
 elif command -v sudo >/dev/null 2>&1; then
@@ -45,4 +51,4 @@ else
 fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${apt_options[@]}" "${missing[@]}"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release with the tests, and runs them all headless.
+# Installs what is missing, builds in Release with the tests, and runs them all headless; then the
+# web page's (scripts/test-web.sh).
 # Usage: scripts/test.sh [--sanitize]
 #   --sanitize  builds them in build-asan with AddressSanitizer and UndefinedBehaviorSanitizer,
 #               which stop a test at the first fault and report leaks at its exit.
@@ -11,3 +12,7 @@ preset=tests
   desktop-file-utils appstream dpkg-dev file lintian
 cd "$here"
 ctest --preset "$preset" -j "$(nproc)"
+# The web page, once: its code is the same with or without the sanitizers.
+if [ "$preset" = tests ]; then
+  bash "$here/scripts/test-web.sh"
+fi

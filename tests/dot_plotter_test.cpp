@@ -159,12 +159,13 @@ TEST_P(DottedSegmentTest, SolidHasEveryPixelFromEndToEnd) {
   EXPECT_TRUE(pixels.contains({from.x, from.y}));
   EXPECT_TRUE(pixels.contains({to.x, to.y}));
   ExpectOnTheLine(pixels, from, to);
-  for (const auto& [x, y] : pixels) {
+  // A pixel, not its x and y: clang before 16 (emscripten's) cannot capture a structured binding.
+  for (const std::pair<int, int>& pixel : pixels) {
     const bool joined =
         pixels.size() == 1 || std::any_of(pixels.begin(), pixels.end(), [&](const std::pair<int, int>& other) {
-          return other != std::pair{x, y} && Touch(other, {x, y});
+          return other != pixel && Touch(other, pixel);
         });
-    EXPECT_TRUE(joined) << "a gap at " << x << "," << y;
+    EXPECT_TRUE(joined) << "a gap at " << pixel.first << "," << pixel.second;
   }
 }
 

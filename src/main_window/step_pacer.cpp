@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "animation/step_pace.h"
+
 namespace trajectoire {
-namespace {
-constexpr std::chrono::milliseconds kJitter{2};
-}
 
 StepPacer::StepPacer(std::chrono::milliseconds slot) : slot_(slot) {
   slotTimer_.setSingleShot(true);
@@ -34,7 +33,7 @@ void StepPacer::WaitForEvents() {
 
 StepPacer::Clock::time_point StepPacer::NextDue(Clock::time_point due, Clock::time_point start,
                                                 std::chrono::milliseconds slot) {
-  return (start - due < kJitter ? due : start) + slot;
+  return NextStepDue(due, start, slot);
 }
 
 }  // namespace trajectoire

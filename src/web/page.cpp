@@ -1,0 +1,56 @@
+// The page's entry points: what its controls call, through emscripten.
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "web/page_window.h"
+
+namespace {
+
+trajectoire::PageWindow* window = nullptr;
+std::vector<std::uint8_t> pictureFile;
+std::string pictureError;
+// The changed rectangles as the page reads them: left, top, width, height each.
+std::vector<int> changedRects;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void page_run() { window->Run(); }
+EMSCRIPTEN_KEEPALIVE void page_stop() { window->Stop(); }
+EMSCRIPTEN_KEEPALIVE void page_quit() { window->Quit(); }
+EMSCRIPTEN_KEEPALIVE int page_running() { return window->Running() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void page_tell_again() { window->TellAgain(); }
+
+// SAVE's file: its length, its bytes at page_picture_file_bytes(), or 0 and the reason at page_picture_file_error().
+EMSCRIPTEN_KEEPALIVE int page_make_picture_file() {
+  pictureError.clear();
+  pictureFile = window->PictureFile(pictureError);
+  return static_cast<int>(pictureFile.size());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* page_picture_file_bytes() { return pictureFile.data(); }
+EMSCRIPTEN_KEEPALIVE const char* page_picture_file_error() { return pictureError.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE int page_set_pixel_scale(double scale) { return window->SetPixelScale(scale) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int page_image_width() { return window->ImageWidth(); }
+EMSCRIPTEN_KEEPALIVE int page_image_height() { return window->ImageHeight(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* page_image() { return window->ShownImage(); }
+// Brings the image up to date; returns how many rectangles changed, listed at page_changed_rects().
+EMSCRIPTEN_KEEPALIVE int page_update_image() {
+  changedRects.clear();
+  for (const auto& rect : window->UpdateShownImage()) {
+    changedRects.insert(changedRects.end(), {rect.left, rect.top, rect.width, rect.height});
+  }
+  return static_cast<int>(changedRects.size() / 4);
+}
+EMSCRIPTEN_KEEPALIVE const int* page_changed_rects() { return changedRects.data(); }
+
+}  // extern "C"
+
+int main() {
+  // Lives as long as the page: the run loop and the browser's events use it to the end.
+  window = new trajectoire::PageWindow();
+  return 0;
+}

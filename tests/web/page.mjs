@@ -1,0 +1,157 @@
+// Opens the built page in Debian's chromium, headless, from file://, with
+// every request other than the page's own file refused and counted.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import omggif from 'omggif';
+import puppeteer from 'puppeteer-core';
+
+const { GifReader } = omggif;
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const sourceDir = path.resolve(here, '../..');
+export const pagePath = path.resolve(process.env.TRAJECTOIRE_PAGE ?? path.join(sourceDir, 'build-web/trajectoire.html'));
+export const pageUrl = pathToFileURL(pagePath).href;
+
+// At this size the frame fits at its laid-out size: the picture is 757 x 431 pixels, as the desktop's at 100%.
+export const laidOutViewport = { width: 777, height: 553, deviceScaleFactor: 1 };
+
+// Debian's Firefox ESR, through WebDriver BiDi.
+export async function launchFirefox() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+  });
+  browser.profile = profile;
+  return browser;
+}
+
+export async function launch(extraArgs = []) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-chromium-'));
+  const args = [
+    '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    // No name resolves: a request that slipped past the refusal below would still go nowhere.
+    '--host-resolver-rules=MAP * ~NOTFOUND',
+    ...extraArgs,
+  ];
+  // Chromium's sandbox refuses to run as root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args,
+  });
+  browser.profile = profile;
+  return browser;
+}
+
+export async function close(browser) {
+  await browser.close();
+  fs.rmSync(browser.profile, { recursive: true, force: true });
+}
+
+// The page opened and started; `refused` lists every other request it made.
+export async function openPage(browser, viewport = laidOutViewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.refused = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    // The program is inside the page, as a data: URL, which goes nowhere.
+    if (request.url() === pageUrl || request.url().startsWith('data:')) {
+      request.continue();
+    } else {
+      page.refused.push(request.url());
+      request.abort('blockedbyclient');
+    }
+  });
+  await page.goto(pageUrl);
+  return page;
+}
+
+export async function waitForStart(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.started === 'true', { timeout: 10000 });
+}
+
+export async function setSpeed(page, value) {
+  await page.$eval('#speed', (speed, v) => {
+    speed.value = String(v);
+    speed.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
+}
+
+export async function runEnabled(page) {
+  return page.$eval('#run', (run) => !run.disabled);
+}
+
+export async function waitForRunEnabled(page, timeout) {
+  await page.waitForFunction(() => !document.getElementById('run').disabled, { timeout, polling: 20 });
+}
+
+export async function clockText(page) {
+  return page.$eval('#clock', (clock) => clock.textContent);
+}
+
+// The canvas's pixels as RGBA bytes, once the browser has painted what the program drew last.
+export async function canvasPixels(page) {
+  return page.evaluate(async () => {
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const canvas = document.getElementById('picture');
+    const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    return { width: image.width, height: image.height, data: Array.from(image.data) };
+  });
+}
+
+// Downloads land in `folder`, through the DevTools protocol as a person's would in the downloads folder.
+export async function allowDownloads(browser, folder) {
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  return session;
+}
+
+export async function waitForFile(file, timeout = 10000) {
+  const start = Date.now();
+  while (Date.now() - start < timeout) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) return fs.readFileSync(file);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`no file ${file} after ${timeout} ms`);
+}
+
+// The picture a GIF file ends on, as RGBA bytes: every frame of an animation
+// drawn in turn over the ones before, as the desktop's are made to be shown.
+export function gifPicture(bytes) {
+  const reader = new GifReader(new Uint8Array(bytes));
+  const data = new Uint8Array(reader.width * reader.height * 4);
+  for (let frame = 0; frame < reader.numFrames(); ++frame) reader.decodeAndBlitFrameRGBA(frame, data);
+  return { width: reader.width, height: reader.height, data };
+}
+
+export function desktopFile(name) {
+  return fs.readFileSync(path.join(sourceDir, 'tests/data', name));
+}
+
+// Says where two pictures differ, or nothing when they are the same.
+export function pictureDifference(shown, expected) {
+  if (shown.width !== expected.width || shown.height !== expected.height) {
+    return `${shown.width} x ${shown.height} pixels, not ${expected.width} x ${expected.height}`;
+  }
+  let count = 0;
+  let first = '';
+  for (let i = 0; i < expected.data.length; i += 4) {
+    const same = [0, 1, 2].every((c) => shown.data[i + c] === expected.data[i + c]);
+    if (same) continue;
+    if (count++ === 0) {
+      const pixel = i / 4;
+      const rgb = (d) => `rgb(${d[i]}, ${d[i + 1]}, ${d[i + 2]})`;
+      first = `, the first at (${pixel % expected.width}, ${Math.floor(pixel / expected.width)}): ` +
+              `${rgb(shown.data)} where the desktop has ${rgb(expected.data)}`;
+    }
+  }
+  return count === 0 ? '' : `${count} pixels differ${first}`;
+}

@@ -1,0 +1,92 @@
+// The page's figures beside their goals, in Debian's chromium, headless:
+// its size, the time from opening it to its first picture, how long a run at
+// 100 lasts, and the main thread's time per animation frame during a run.
+// Usage: node page_bench.mjs   (after scripts/build-web.sh)
+import fs from 'node:fs';
+import zlib from 'node:zlib';
+import { close, launch, openPage, pagePath, setSpeed, waitForRunEnabled, waitForStart } from './page.mjs';
+
+const kOpenings = 5;
+// A run at 100 lands on its 1669th step, at 10 ms a step.
+const kRunAt100 = 16690;
+
+// Times every callback the page's timers and animation frames run, the tasks
+// that make up its main-thread work during a run, and which animation frame each falls in.
+function timeTasks() {
+  window.pageTasks = [];
+  let frame = 0;
+  const timed = (callback, isFrame) => function (...args) {
+    if (isFrame) ++frame;
+    const start = performance.now();
+    try {
+      return callback.apply(this, args);
+    } finally {
+      window.pageTasks.push({ frame, start, duration: performance.now() - start });
+    }
+  };
+  const setTimeoutOf = window.setTimeout;
+  window.setTimeout = (callback, ...rest) => setTimeoutOf(timed(callback, false), ...rest);
+  const requestFrameOf = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => requestFrameOf(timed(callback, true));
+}
+
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+};
+const median = (values) => percentile(values, 50);
+
+function line(what, figure, goal) {
+  console.log(`${what.padEnd(58)} ${figure.padStart(12)}   goal: ${goal}`);
+}
+
+// The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`.
+async function frameTimes(browser, speed, milliseconds) {
+  const page = await openPage(browser);
+  await page.evaluateOnNewDocument(timeTasks);
+  await page.reload();
+  await waitForStart(page);
+  await setSpeed(page, speed);
+  await page.evaluate(() => { window.pageTasks = []; });
+  const start = Date.now();
+  await page.click('#run');
+  if (milliseconds) {
+    await new Promise((resolve) => setTimeout(resolve, milliseconds));
+    await page.click('#stop');
+  }
+  await waitForRunEnabled(page, 60000);
+  const lasted = Date.now() - start;
+  const tasks = await page.evaluate(() => window.pageTasks);
+  await page.close();
+  const perFrame = new Map();
+  for (const task of tasks) perFrame.set(task.frame, (perFrame.get(task.frame) ?? 0) + task.duration);
+  return { lasted, frames: [...perFrame.values()], longest: Math.max(...tasks.map((task) => task.duration)) };
+}
+
+const bytes = fs.readFileSync(pagePath);
+line('Page size', `${(bytes.length / 1024).toFixed(0)} KiB`, 'at most 500 KB');
+line('Page size, gzipped', `${(zlib.gzipSync(bytes, { level: 9 }).length / 1024).toFixed(0)} KiB`, 'at most 200 KB');
+
+const browser = await launch();
+try {
+  const firstPictures = [];
+  for (let i = 0; i < kOpenings; ++i) {
+    const page = await openPage(browser);
+    await waitForStart(page);
+    firstPictures.push(await page.evaluate(() => performance.getEntriesByName('first picture')[0].startTime));
+    await page.close();
+  }
+  line(`Opening to the first picture, median of ${kOpenings}`, `${median(firstPictures).toFixed(0)} ms`, 'at most 300 ms');
+
+  const at100 = await frameTimes(browser, 100, 0);
+  const off = ((at100.lasted - kRunAt100) / kRunAt100) * 100;
+  line('A run at 100, from the click to RUN enabled again', `${(at100.lasted / 1000).toFixed(2)} s`,
+       `16.7 s within 2% (${off >= 0 ? '+' : ''}${off.toFixed(1)}%)`);
+  for (const [speed, run] of [[100, at100], [1000, await frameTimes(browser, 1000, 5000)]]) {
+    line(`Main thread per animation frame at ${speed}, p99 of ${run.frames.length}`,
+         `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
+    line(`Longest task of the page's at ${speed}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
+  }
+} finally {
+  await close(browser);
+}

@@ -1,0 +1,297 @@
+// The web page end to end, in Debian's chromium: opened from disk with no
+// network, driven by mouse and keyboard as a person would.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
+  pageUrl, pictureDifference,
+  runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
+} from './page.mjs';
+
+// A run at 10 time steps per simulated second lands on its 168th step, at 10 ms a step.
+const kRunAt10 = 30000;
+// At 100 it lands on its 1669th step: 1668 slots of 10 ms after the first, at the least.
+const kShortestRunAt100 = 16680;
+const kLongestRunAt100 = 30000;
+
+// The files the desktop's SAVE wrote, kept for its own tests, and the last frame of its animation at 10.
+const kDesktopStart = 'default_start.gif';
+const kDesktopLandedAt100 = 'default_landed_at_100.gif';
+const kDesktopAnimationAt10 = 'default_export_at_10.gif';
+
+describe('the page', () => {
+  let browser;
+  let page;
+  let downloads;
+
+  before(async () => {
+    browser = await launch();
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test('starts with the focus on the picture, and Tab goes to RUN, STOP, QUIT, the slider and SAVE', async () => {
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
+  });
+
+  test("shows the desktop's first picture, pixel for pixel, and SAVE downloads the desktop's very bytes", async () => {
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopStart)));
+    assert.equal(difference, '', `the first picture against the desktop's ${kDesktopStart}`);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.ok(saved.equals(desktopFile(kDesktopStart)), `SAVE's ${saved.length} bytes are not ${kDesktopStart}'s`);
+  });
+
+  test('names the frame, the picture, the four buttons and the slider for a screen reader', async () => {
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
+    walk(tree);
+    const named = (role, name) => nodes.some((node) => node.role === role && node.name === name);
+    for (const button of ['RUN', 'STOP', 'QUIT', 'SAVE']) {
+      assert.ok(named('button', button), `a button named ${button} in ${JSON.stringify(nodes.map((n) => [n.role, n.name]))}`);
+    }
+    assert.ok(named('slider', 'mouvement au ralenti'), 'the slider is named by its label');
+    assert.ok(named('image', 'Picture of the throw'), 'the canvas is an image with a name');
+    const picture = nodes.find((node) => node.role === 'image');
+    assert.equal(picture.description,
+                 'The cart at rest at its start, with the ball inside it; no position marked yet.');
+    assert.ok(named('group', "Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
+              'the frame is a group named by its caption');
+    const slider = nodes.find((node) => node.role === 'slider');
+    assert.equal(slider.valuemin, 10);
+    assert.equal(slider.valuemax, 1000);
+    assert.equal(Number(slider.value), 100);
+  });
+
+  test('the slider steps as the desktop scroll bar does: 10 on the arrows, 50 on Page Up and Down', async () => {
+    await page.focus('#speed');
+    const cases = [
+      ['ArrowRight', 110], ['ArrowUp', 120], ['ArrowLeft', 110], ['ArrowDown', 100], ['PageUp', 150],
+      ['PageDown', 100], ['End', 1000], ['ArrowRight', 1000], ['Home', 10], ['ArrowLeft', 10], ['PageUp', 60],
+    ];
+    for (const [key, expected] of cases) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), expected, `after ${key}`);
+    }
+    await setSpeed(page, 100);
+  });
+
+  test('RUN from the keyboard is disabled during the run, which lands with the flight time on the clock', async () => {
+    await setSpeed(page, 10);
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    assert.equal(await runEnabled(page), false, 'RUN is disabled during a run');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'stop', 'the focus went on to STOP');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'run', 'the focus came back to RUN');
+    // At 10 steps a second the ball lands on step 167, at t = 16.7: x = 50 + 40 x 16.7.
+    assert.equal(await page.$eval('#picture', (canvas) => canvas.getAttribute('aria-description')),
+                 '16.7 s: the ball has landed back on the cart at x 718; 17 positions are marked, one a second.');
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
+    assert.equal(difference, '', `the landed picture at 10 against the last frame of ${kDesktopAnimationAt10}`);
+  });
+
+  test("a run at 100 takes the desktop's time and lands on its picture, which SAVE downloads byte for byte", async () => {
+    await setSpeed(page, 100);
+    const start = Date.now();
+    await page.click('#run');
+    await waitForRunEnabled(page, kLongestRunAt100 + 5000);
+    const lasted = Date.now() - start;
+    assert.ok(lasted >= kShortestRunAt100 && lasted <= kLongestRunAt100,
+              `the run lasted ${lasted} ms, not from ${kShortestRunAt100} to ${kLongestRunAt100}`);
+    assert.equal(await clockText(page), '16.7 s');
+    const difference = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopLandedAt100)));
+    assert.equal(difference, '', `the landed picture at 100 against the desktop's ${kDesktopLandedAt100}`);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.ok(saved.equals(desktopFile(kDesktopLandedAt100)), `SAVE's ${saved.length} bytes are not ${kDesktopLandedAt100}'s`);
+  });
+
+  test('STOP ends the run after its step, with the whole seconds on the clock; RUN starts again from 0 s', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '1 s', { timeout: 10000 });
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+    const stoppedAt = await clockText(page);
+    assert.match(stoppedAt, /^[12] s$/);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.equal(await clockText(page), stoppedAt, 'the clock stays where the run stopped');
+    // The stopped picture is the one SAVE writes, which draws the step last drawn again on a surface of its own.
+    const stopped = await canvasPixels(page);
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+    assert.equal(pictureDifference(stopped, gifPicture(saved)), '', "the stopped picture against SAVE's");
+
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '0 s', { timeout: 5000 });
+    assert.equal(await runEnabled(page), false);
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+  });
+
+  test('SAVE and Ctrl+S download the picture as Trajectoire.gif', async () => {
+    await page.click('#save');
+    const saved = await waitForFile(path.join(downloads, 'Trajectoire.gif'));
+    assert.equal(saved.subarray(0, 6).toString('latin1'), 'GIF89a');
+    assert.deepEqual([saved.readUInt16LE(6), saved.readUInt16LE(8)], [757, 431], 'the laid-out size');
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'));
+
+    await page.focus('#picture');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    assert.deepEqual(await waitForFile(path.join(downloads, 'Trajectoire.gif')), saved);
+  });
+
+  test('F11 gives the page the whole screen, and the "Full screen" button gives it back', async () => {
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    await page.focus('#picture');
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    await page.click('#fullScreen');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    assert.equal(await fullScreen(), false);
+  });
+
+  test('QUIT during a run ends the program, says so, and starts it again in one click', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.click('#quit');
+    const ended = await page.$eval('#ended', (box) => ({ shown: !box.classList.contains('hidden'), text: box.textContent }));
+    assert.ok(ended.shown, 'the page says the program has ended');
+    assert.match(ended.text, /The program has ended/);
+    assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'the frame is gone');
+    assert.equal(await page.evaluate(() => Module._page_running()), 0, 'the run has ended');
+
+    await Promise.all([page.waitForNavigation(), page.click('#again')]);
+    await waitForStart(page);
+    assert.equal(await clockText(page), '');
+    assert.equal(await runEnabled(page), true);
+  });
+});
+
+describe('Firefox ESR', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await launchFirefox();
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+  });
+
+  test("shows the desktop's first picture and, after a run at 10 from the keyboard, its landed picture", async () => {
+    const first = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopStart)));
+    assert.equal(first, '', `the first picture against the desktop's ${kDesktopStart}`);
+    await page.focus('#speed');
+    await page.keyboard.press('Home');
+    assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), 10);
+    await page.keyboard.press('PageUp');
+    assert.equal(await page.$eval('#speed', (speed) => speed.valueAsNumber), 60);
+    await page.keyboard.press('PageDown');
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    assert.equal(await runEnabled(page), false, 'RUN is disabled during a run');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
+    assert.equal(landed, '', `the landed picture at 10 against the last frame of ${kDesktopAnimationAt10}`);
+  });
+
+  test('STOP ends a run, and Tab goes from the picture to RUN, STOP, QUIT, the slider and SAVE', async () => {
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '1 s', { timeout: 10000 });
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+    assert.match(await clockText(page), /^[12] s$/);
+    await page.focus('#picture');
+    const order = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
+  });
+});
+
+describe('a screen of two device pixels a pixel', () => {
+  test('gets a picture of twice as many pixels each way, shown at the laid-out size', async () => {
+    const browser = await launch();
+    try {
+      const page = await openPage(browser, { width: 777, height: 553, deviceScaleFactor: 2 });
+      await waitForStart(page);
+      const shown = await page.$eval('#picture', (canvas) => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+      assert.deepEqual(shown, [1514, 862, 757, 431]);
+      assert.equal((await canvasPixels(page)).data.length, 1514 * 862 * 4);
+    } finally {
+      await close(browser);
+    }
+  });
+});
+
+describe('a start that fails', () => {
+  test('says so in a sentence that names WebAssembly, not a blank page', async () => {
+    const browser = await launch();
+    try {
+      const page = await browser.newPage();
+      // A browser that refuses to compile the program, as one short of memory or under a policy would.
+      await page.evaluateOnNewDocument(() => {
+        WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test'));
+      });
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      const message = await page.$eval('#message', (p) => p.textContent);
+      assert.match(message, /could not start.*WebAssembly/);
+      assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'no frame without a program');
+    } finally {
+      await close(browser);
+    }
+  });
+});
+
+describe('a browser without WebAssembly', () => {
+  test('is told so in a sentence that names WebAssembly, not shown a blank page', async () => {
+    // V8 without its compilers has no WebAssembly, as where a policy turns JavaScript's JIT off.
+    // (--noexpose_wasm no longer takes WebAssembly away in this chromium.)
+    const browser = await launch(['--js-flags=--jitless']);
+    try {
+      const page = await openPage(browser);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      const message = await page.$eval('#message', (p) => p.textContent);
+      assert.match(message, /WebAssembly/);
+      assert.ok(await page.$eval('#message', (p) => p.getBoundingClientRect().height > 0), 'the sentence shows');
+      assert.deepEqual(page.refused, []);
+    } finally {
+      await close(browser);
+    }
+  });
+});
