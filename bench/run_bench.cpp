@@ -9,8 +9,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "animation/run_length.h"
 #include "animation_export/animation_export.h"
+#include "experiment/run_length.h"
 #include "main_window/main_window.h"
 
 namespace trajectoire::bench {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds in Release with the tests, and runs them all headless; then the
-# web page's (scripts/test-web.sh).
+# core's alone, without Qt, and the web page's (scripts/test-web.sh).
 # Usage: scripts/test.sh [--sanitize]
 #   --sanitize  builds them in build-asan with AddressSanitizer and UndefinedBehaviorSanitizer,
 #               which stop a test at the first fault and report leaks at its exit.
@@ -12,7 +12,11 @@ preset=tests
   desktop-file-utils appstream dpkg-dev file lintian
 cd "$here"
 ctest --preset "$preset" -j "$(nproc)"
-# The web page, once: its code is the same with or without the sanitizers.
+# The core alone, without Qt, and the web page, once: their code is the same with or without the
+# sanitizers.
 if [ "$preset" = tests ]; then
+  cmake --preset core
+  cmake --build --preset core -j "$(nproc)"
+  ctest --preset core -j "$(nproc)"
   bash "$here/scripts/test-web.sh"
 fi

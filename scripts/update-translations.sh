@@ -7,6 +7,6 @@
 set -euo pipefail
 lupdate=$1 source_dir=$2 ts_dir=$3
 cd "$source_dir"
-options=(-silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=TRAJECTOIRE_TRANSLATE_NOOP -I src src)
+options=(-silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=TRAJECTOIRE_TRANSLATE_NOOP -I src/core -I src/desktop src)
 "$lupdate" "${options[@]}" -target-language fr -ts "$ts_dir/trajectoire_fr.ts"
 "$lupdate" "${options[@]}" -target-language en -pluralonly -ts "$ts_dir/trajectoire_en.ts"

@@ -8,14 +8,14 @@
 #include <numeric>
 #include <string_view>
 
-#include "animation/animation_recorder.h"
-#include "animation/draw_scene.h"
-#include "animation/frame_timing.h"
-#include "animation/scene_area.h"
 #include "main_window/main_window.h"
 #include "picture_files/animated_gif.h"
 #include "picture_files/picture_changes.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "run/animation_recorder.h"
+#include "run/frame_timing.h"
+#include "scene/draw_scene.h"
+#include "scene/scene_area.h"
 #include "support/animated_gif_decoding.h"
 #include "support/lesson_picture.h"
 #include "support/picture_difference.h"

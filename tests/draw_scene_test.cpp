@@ -1,4 +1,4 @@
-#include "animation/draw_scene.h"
+#include "scene/draw_scene.h"
 
 #include <gtest/gtest.h>
 

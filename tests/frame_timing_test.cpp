@@ -1,4 +1,4 @@
-#include "animation/frame_timing.h"
+#include "run/frame_timing.h"
 
 #include <gtest/gtest.h>
 

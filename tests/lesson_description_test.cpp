@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
-#include "animation/scene_description.h"
-#include "animation/throw_demo.h"
 #include "lesson/lesson_scene.h"
+#include "run/throw_demo.h"
+#include "scene/scene_description.h"
 #include "support/fake_run_controls.h"
 #include "support/recording_surface.h"
 #include "support/run_so_far.h"

@@ -14,10 +14,10 @@
 #include <sstream>
 #include <string>
 
-#include "animation/scene_area.h"
 #include "lesson/lesson_scene.h"
 #include "picture_files/gif_encoder.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "scene/scene_area.h"
 #include "support/gif_decoding.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"

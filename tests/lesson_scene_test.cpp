@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "animation/draw_scene.h"
 #include "lesson/arrow.h"
+#include "scene/draw_scene.h"
 #include "support/recording_surface.h"
 #include "support/run_so_far.h"
 

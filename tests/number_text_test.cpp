@@ -1,4 +1,4 @@
-#include "animation/number_text.h"
+#include "experiment/number_text.h"
 
 #include <gtest/gtest.h>
 

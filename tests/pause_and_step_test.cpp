@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "animation/throw_demo.h"
+#include "run/throw_demo.h"
 #include "support/fake_run_controls.h"
 #include "support/recording_surface.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "animation/scene_area.h"
 #include "lesson/lesson_scene.h"
 #include "raster/raster.h"
+#include "scene/scene_area.h"
 #include "support/gif_decoding.h"
 #include "support/picture_difference.h"
 #include "support/run_so_far.h"

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <vector>
 
-#include "animation/scene_area.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "scene/scene_area.h"
 
 namespace trajectoire::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "animation/throw_demo.h"
+#include "run/throw_demo.h"
 #include "sample_data/delimited_text.h"
 #include "sample_data/sample_rows.h"
 #include "sample_data/samples_of_run.h"

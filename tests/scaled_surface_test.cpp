@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "animation/draw_scene.h"
-#include "animation/experiment.h"
-#include "animation/scene_area.h"
-#include "animation/throw_motion.h"
+#include "experiment/experiment.h"
+#include "experiment/throw_motion.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "scene/draw_scene.h"
+#include "scene/scene_area.h"
 
 namespace trajectoire::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "animation/draw_scene.h"
+#include "scene/draw_scene.h"
 #include "support/surface_fixture.h"
 #include "support/three_samples.h"
 

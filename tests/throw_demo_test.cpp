@@ -1,4 +1,4 @@
-#include "animation/throw_demo.h"
+#include "run/throw_demo.h"
 
 #include <gtest/gtest.h>
 

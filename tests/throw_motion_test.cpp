@@ -1,4 +1,4 @@
-#include "animation/throw_motion.h"
+#include "experiment/throw_motion.h"
 
 #include <gtest/gtest.h>
 

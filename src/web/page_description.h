@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "animation/number_text.h"
-#include "animation/scene_description.h"
+#include "experiment/number_text.h"
+#include "scene/scene_description.h"
 
 namespace trajectoire {
 

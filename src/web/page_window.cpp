@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "animation/experiment.h"
-#include "animation/scene_area.h"
-#include "animation/step_pace.h"
+#include "experiment/experiment.h"
 #include "picture_files/gif_encoder.h"
+#include "run/step_pace.h"
+#include "scene/scene_area.h"
 #include "web/page_description.h"
 
 // The page's side, in page_library.js.

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "animation/run_controls.h"
-#include "animation/sample_lists.h"
-#include "animation/throw_demo.h"
+#include "experiment/sample_lists.h"
 #include "lesson/lesson_scene.h"
 #include "raster/raster.h"
+#include "run/run_controls.h"
+#include "run/throw_demo.h"
 
 namespace trajectoire {
 

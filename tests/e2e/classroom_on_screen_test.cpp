@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "animation/run_length.h"
 #include "e2e/child_process.h"
 #include "e2e/picture_search.h"
 #include "e2e/program_on_screen.h"
 #include "e2e/screen_layout.h"
+#include "experiment/run_length.h"
 #include "main_window/layout.h"
 #include "main_window/main_window.h"
 #include "picture_files/gif_encoder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "animation/run_controls.h"
+#include "run/run_controls.h"
 
 namespace trajectoire::testing {
 

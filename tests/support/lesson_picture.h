@@ -1,9 +1,9 @@
 #pragma once
 
-#include "animation/scene_area.h"
 #include "drawing_surface/picture.h"
 #include "lesson/lesson_scene.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "scene/scene_area.h"
 #include "support/run_so_far.h"
 
 namespace trajectoire::testing {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "animation/sample_lists.h"
-#include "animation/scene_moment.h"
-#include "animation/throw_motion.h"
+#include "experiment/sample_lists.h"
+#include "experiment/throw_motion.h"
+#include "scene/scene_moment.h"
 
 namespace trajectoire::testing {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/scene_area.h"
 #include "main_window/layout.h"
 #include "qt_surface/qt_drawing_surface.h"
+#include "scene/scene_area.h"
 
 namespace trajectoire::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/sample_lists.h"
+#include "experiment/sample_lists.h"
 
 namespace trajectoire::testing {
 

@@ -1,9 +1,9 @@
-// Writes src/raster/letter_tables.cpp: the letters of the pictures' plain
+// Writes src/core/raster/letter_tables.cpp: the letters of the pictures' plain
 // font as the toolkit draws them without smoothing, at every pixel size the
 // pictures' letters take, for a raster that draws them without a toolkit.
 //
 //   cmake --build --preset tests --target make_letter_tables
-//   QT_QPA_PLATFORM=offscreen build-tests/tools/make_letter_tables > src/raster/letter_tables.cpp
+//   QT_QPA_PLATFORM=offscreen build-tests/tools/make_letter_tables > src/core/raster/letter_tables.cpp
 //
 // Run it again, on a machine with fonts-urw-base35, when a character or a
 // size is added; the raster's tests hold the tables against the toolkit.

@@ -1,0 +1,14 @@
+#include "experiment/run_length.h"
+
+namespace trajectoire {
+
+int StepsOfRun(std::int16_t stepsPerSecond) { return MotionAtLanding(stepsPerSecond).StepCount() + 1; }
+
+// Steps the motion as a run does, without drawing: it costs a few microseconds.
+ThrowMotion MotionAtLanding(std::int16_t stepsPerSecond) {
+  ThrowMotion motion(stepsPerSecond);
+  while (!ThrowMotion::Landed(motion.Current())) motion.Advance();
+  return motion;
+}
+
+}  // namespace trajectoire

@@ -1,0 +1,51 @@
+#include "lesson/lesson_scene.h"
+
+#include "lesson/arrow_legend.h"
+#include "lesson/lesson_description.h"
+#include "lesson/velocity_arrows.h"
+#include "scene/draw_scene.h"
+
+namespace trajectoire {
+
+void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
+  if (tools_.AllOff()) {
+    SceneRenderer::Draw(surface, moment);
+    return;
+  }
+  const FrameOfReference frame = Frame();
+  DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame.scene());
+  if (!DrawsArrows(tools_)) return;
+  DrawVelocityArrows(surface, moment, tools_, frame);
+  DrawArrowLegend(surface, tools_);
+}
+
+PictureDescription LessonScene::DescribeStart(const SceneMoment& moment) {
+  if (tools_.AllOff()) return SceneRenderer::DescribeStart(moment);
+  return StartDescription{TellTools(tools_, Frame(), moment.step.t)};
+}
+
+PictureDescription LessonScene::DescribeSample(int second, const SceneMoment& moment) {
+  if (tools_.AllOff()) return SceneRenderer::DescribeSample(second, moment);
+  const FrameOfReference frame = Frame();
+  SampleDescription told = trajectoire::DescribeSample(second, SeenIn(frame, moment.step));
+  told.tools = TellTools(tools_, frame, moment.step.t);
+  return told;
+}
+
+PictureDescription LessonScene::DescribeLanding(const SceneMoment& moment) {
+  if (tools_.AllOff()) return SceneRenderer::DescribeLanding(moment);
+  const FrameOfReference frame = Frame();
+  LandingDescription told = trajectoire::DescribeLanding(SeenIn(frame, moment.step), moment.samples.lstX.ListCount());
+  told.tools = TellTools(tools_, frame, moment.step.t);
+  return told;
+}
+
+PictureDescription LessonScene::DescribePause(const SceneMoment& moment) {
+  if (tools_.AllOff()) return SceneRenderer::DescribePause(moment);
+  const FrameOfReference frame = Frame();
+  PauseDescription told = trajectoire::DescribePause(SeenIn(frame, moment.step), moment.stepsPerSecond);
+  told.tools = TellTools(tools_, frame, moment.step.t);
+  return told;
+}
+
+}  // namespace trajectoire

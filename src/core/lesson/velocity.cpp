@@ -1,0 +1,11 @@
+#include "lesson/velocity.h"
+
+#include "experiment/experiment.h"
+
+namespace trajectoire {
+
+Velocity BallVelocity(double t) { return {experiment::vx, experiment::vy - 2 * experiment::halfGravity * t}; }
+
+Velocity ReferenceBallVelocity(double t) { return {0, experiment::vy - 2 * experiment::halfGravity * t}; }
+
+}  // namespace trajectoire

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "experiment/throw_motion.h"
+
+namespace trajectoire {
+
+// What the picture shows, for those who listen rather than look: told at
+// each sample and at landing, not at every step, so that a listener can
+// follow the throw without being flooded; and when a run is held, at every
+// step taken. These are the facts alone; the window words them in its
+// user's language. Positions are in user units, seen from the frame told.
+
+// The frame of reference the positions are seen from: named once any of a
+// lesson's tools is on, unnamed for the plain picture seen from the ground.
+enum class FrameTold { Unnamed, Ground, Cart };
+
+// The ball's velocity in that frame, in user units per simulated second.
+struct VelocityTold {
+  float horizontal;
+  float vertical;  // upwards
+};
+
+// What a lesson's tools add to any description: the frame, and the ball's
+// velocity while arrows show it.
+struct ToolsTold {
+  FrameTold frame = FrameTold::Unnamed;
+  std::optional<VelocityTold> velocity;
+};
+
+struct StartDescription {
+  ToolsTold tools;
+};
+
+struct SampleDescription {
+  int second;
+  float x;
+  float height;
+  bool rising;  // false once the ball is past the top
+  ToolsTold tools = {};
+};
+
+struct LandingDescription {
+  float time;  // the flight time, in simulated seconds
+  float x;
+  int marks;  // positions marked on the trail, one a second
+  ToolsTold tools = {};
+};
+
+// A run held at a step, its time told as finely as the run's steps tell times apart.
+struct PauseDescription {
+  float time;
+  int decimals;
+  float x;
+  float height;
+  bool rising;
+  ToolsTold tools = {};
+};
+
+using PictureDescription = std::variant<StartDescription, SampleDescription, LandingDescription, PauseDescription>;
+
+SampleDescription DescribeSample(int second, const ThrowStep& step);
+LandingDescription DescribeLanding(const ThrowStep& step, int samples);
+PauseDescription DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond);
+
+}  // namespace trajectoire

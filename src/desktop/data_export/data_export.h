@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "experiment/number_text.h"
+#include "lesson/lesson_tools.h"
+
+namespace trajectoire {
+
+// The name the data window's "Save as CSV" starts on, in the current directory.
+inline constexpr const char* kDataFileName = "Trajectoire.csv";
+
+// The CSV of a whole run at `stepsPerSecond` seen in `view`, its numbers
+// written by `numbers`: the bytes the data window saves after that run.
+// Throws std::invalid_argument for a speed the scroll bar does not have.
+std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers);
+
+}  // namespace trajectoire
