@@ -184,32 +184,32 @@ TEST(PictureWordingTest, SaysWhatThePictureShowsInTheInstalledLanguage) {
       // With a lesson's tools: the frame named, and with arrows the ball's velocity.
       {QLocale::English, StartDescription{}, ".",
        "The cart at rest at its start, with the ball inside it; no position marked yet."},
-      {QLocale::English, StartDescription{{FrameTold::Cart, VelocityTold{0, 80}}}, ".",
+      {QLocale::English, StartDescription{{FrameShown::Cart, VelocityFact{0, 80}}}, ".",
        "The cart at rest at its start, seen from the cart, with the ball inside it; no position marked yet. "
        "The ball's velocity, in units per second: horizontal 0.0, vertical 80.0."},
-      {QLocale::English, SampleDescription{8, 717.2f, 387.8f, true, {FrameTold::Cart, VelocityTold{0, 3.2f}}}, ".",
+      {QLocale::English, SampleDescription{8, 717.2f, 387.8f, true, {FrameShown::Cart, VelocityFact{0, 3.2f}}}, ".",
        "8 s, seen from the cart: the ball is at x 717, height 388, rising, right above the cart; the ball thrown "
        "from the start is at the same height. The ball's velocity, in units per second: horizontal 0.0, vertical 3.2."},
       {QLocale::English, PauseDescription{8.36f, 2, 384.4f, 388.3f, false}, ".",
        "Paused at 8.36 s: the ball is at x 384, height 388, falling, right above the cart; the ball thrown from the "
        "start is at the same height."},
-      {QLocale::English, PauseDescription{8.3f, 1, 382, 388.2f, true, {FrameTold::Ground, std::nullopt}}, ".",
+      {QLocale::English, PauseDescription{8.3f, 1, 382, 388.2f, true, {FrameShown::Ground, std::nullopt}}, ".",
        "Paused at 8.3 s, seen from the ground: the ball is at x 382, height 388, rising, right above the cart; the "
        "ball thrown from the start is at the same height."},
-      {QLocale::English, LandingDescription{16.68f, 717.2f, 17, {FrameTold::Ground, VelocityTold{40, -80.13f}}}, ".",
+      {QLocale::English, LandingDescription{16.68f, 717.2f, 17, {FrameShown::Ground, VelocityFact{40, -80.13f}}}, ".",
        "16.7 s, seen from the ground: the ball has landed back on the cart at x 717; 17 positions are marked, one a "
        "second. The ball's velocity, in units per second: horizontal 40.0, vertical -80.1."},
-      {QLocale::French, SampleDescription{9, 717.2f, 386.2f, false, {FrameTold::Cart, VelocityTold{0, -6.4f}}}, ",",
+      {QLocale::French, SampleDescription{9, 717.2f, 386.2f, false, {FrameShown::Cart, VelocityFact{0, -6.4f}}}, ",",
        "9\u00a0s, dans le référentiel du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la hauteur 386, en "
        "descente, juste "
        "au-dessus du chariot\u00a0; la balle lancée depuis le point de départ est à la même hauteur. Vitesse de la "
        "balle, en unités par seconde\u00a0: horizontale 0,0, verticale -6,4."},
-      {QLocale::French, PauseDescription{8.36f, 2, 717.2f, 388.3f, false, {FrameTold::Cart, std::nullopt}}, ",",
+      {QLocale::French, PauseDescription{8.36f, 2, 717.2f, 388.3f, false, {FrameShown::Cart, std::nullopt}}, ",",
        "En pause à 8,36\u00a0s, dans le référentiel du chariot\u00a0: la balle est en x\u00a0=\u00a0717, à la "
        "hauteur 388, en descente, juste au-dessus du chariot\u00a0; la balle lancée depuis le point de départ est à la "
        "même "
        "hauteur."},
-      {QLocale::French, LandingDescription{16.68f, 717.2f, 17, {FrameTold::Ground, std::nullopt}}, ",",
+      {QLocale::French, LandingDescription{16.68f, 717.2f, 17, {FrameShown::Ground, std::nullopt}}, ",",
        "16,7\u00a0s, dans le référentiel du sol\u00a0: la balle est retombée sur le chariot en "
        "x\u00a0=\u00a0717\u00a0; 17 "
        "positions sont marquées, une par seconde."},

@@ -22,9 +22,9 @@ constexpr double kNear = 0.05;
 struct SampleCase {
   LessonTools tools;
   int second;
-  FrameTold frame;
+  FrameShown frame;
   double x;  // seen from the frame
-  std::optional<VelocityTold> velocity;
+  std::optional<VelocityFact> velocity;
 };
 
 TEST(LessonDescriptionTest, ASampleNamesTheFrameItsPositionsAndWithArrowsTheVelocity) {
@@ -32,10 +32,10 @@ TEST(LessonDescriptionTest, ASampleNamesTheFrameItsPositionsAndWithArrowsTheVelo
   // height it left from, 80 t - 4.8 t^2 = 0.
   const double landing = 50 + 40 * (80 / 4.8);
   const SampleCase cases[] = {
-      {{ViewFrame::Cart}, 8, FrameTold::Cart, landing, std::nullopt},
-      {{ViewFrame::Ground, true}, 8, FrameTold::Ground, 50 + 40 * 8, VelocityTold{40, 3.2f}},
-      {{ViewFrame::Cart, false, true}, 9, FrameTold::Cart, landing, VelocityTold{0, -6.4f}},
-      {{ViewFrame::Ground, false, false, true}, 16, FrameTold::Ground, 50 + 40 * 16, std::nullopt},
+      {{ViewFrame::Cart}, 8, FrameShown::Cart, landing, std::nullopt},
+      {{ViewFrame::Ground, true}, 8, FrameShown::Ground, 50 + 40 * 8, VelocityFact{40, 3.2f}},
+      {{ViewFrame::Cart, false, true}, 9, FrameShown::Cart, landing, VelocityFact{0, -6.4f}},
+      {{ViewFrame::Ground, false, false, true}, 16, FrameShown::Ground, 50 + 40 * 16, std::nullopt},
   };
   for (const SampleCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.second) + " s");
@@ -66,10 +66,10 @@ TEST(LessonDescriptionTest, WithEveryToolOffTheFactsAreThePlainOnes) {
   const PictureDescription told = scene.DescribeSample(8, run.Moment());
   const auto* lesson = std::get_if<SampleDescription>(&told);
   ASSERT_NE(lesson, nullptr);
-  EXPECT_EQ(lesson->tools.frame, FrameTold::Unnamed);
+  EXPECT_EQ(lesson->tools.frame, FrameShown::Unnamed);
   EXPECT_FALSE(lesson->tools.velocity.has_value());
   EXPECT_EQ(lesson->x, std::get<SampleDescription>(plain.DescribeSample(8, run.Moment())).x);
-  EXPECT_EQ(std::get<StartDescription>(scene.DescribeStart(run.Moment())).tools.frame, FrameTold::Unnamed);
+  EXPECT_EQ(std::get<StartDescription>(scene.DescribeStart(run.Moment())).tools.frame, FrameShown::Unnamed);
 }
 
 // The same run told again as the tools change: before it starts, held, and landed.
@@ -81,9 +81,9 @@ TEST(LessonDescriptionTest, ToldAgainAsTheToolsChangeAtEveryStageOfARun) {
   ThrowDemo demo(controls, surface, samples, scene);
 
   scene.SetTools({ViewFrame::Cart});
-  demo.TellAgain();
+  demo.DescribeAgain();
   ASSERT_TRUE(std::holds_alternative<StartDescription>(controls.descriptions.back()));
-  EXPECT_EQ(std::get<StartDescription>(controls.descriptions.back()).tools.frame, FrameTold::Cart);
+  EXPECT_EQ(std::get<StartDescription>(controls.descriptions.back()).tools.frame, FrameShown::Cart);
 
   controls.atStep = [&](int step) {
     if (step == 837) demo.Pause();
@@ -94,35 +94,35 @@ TEST(LessonDescriptionTest, ToldAgainAsTheToolsChangeAtEveryStageOfARun) {
     const auto* held = std::get_if<PauseDescription>(&controls.descriptions.back());
     ASSERT_NE(held, nullptr) << "the held run is not told as held";
     EXPECT_NEAR(held->time, 8.36, 1e-3);
-    EXPECT_EQ(held->tools.frame, FrameTold::Cart);
+    EXPECT_EQ(held->tools.frame, FrameShown::Cart);
     ASSERT_TRUE(held->tools.velocity.has_value()) << "the velocity is not told with the arrows on";
     EXPECT_NEAR(held->tools.velocity->vertical, 80 - 9.6 * 8.36, 1e-3);
   };
   controls.whilePaused = [&] {
     scene.SetTools({ViewFrame::Cart, false, true});
-    demo.TellAgain();
+    demo.DescribeAgain();
     expectHeldToldWithArrows();
     demo.Resume();
   };
   demo.Run();
   const auto* landed = std::get_if<LandingDescription>(&controls.descriptions.back());
   ASSERT_NE(landed, nullptr);
-  EXPECT_EQ(landed->tools.frame, FrameTold::Cart);
+  EXPECT_EQ(landed->tools.frame, FrameShown::Cart);
   EXPECT_NEAR(landed->tools.velocity->horizontal, 0, 1e-6);
 
   scene.SetTools({ViewFrame::Ground, true});
-  demo.TellAgain();
+  demo.DescribeAgain();
   landed = std::get_if<LandingDescription>(&controls.descriptions.back());
   ASSERT_NE(landed, nullptr);
-  EXPECT_EQ(landed->tools.frame, FrameTold::Ground);
+  EXPECT_EQ(landed->tools.frame, FrameShown::Ground);
   EXPECT_NEAR(landed->tools.velocity->horizontal, 40, 1e-6);
   EXPECT_NEAR(landed->tools.velocity->vertical, 80 - 9.6 * landed->time, 1e-3);
 
   scene.SetTools({});
-  demo.TellAgain();
+  demo.DescribeAgain();
   landed = std::get_if<LandingDescription>(&controls.descriptions.back());
   ASSERT_NE(landed, nullptr);
-  EXPECT_EQ(landed->tools.frame, FrameTold::Unnamed);
+  EXPECT_EQ(landed->tools.frame, FrameShown::Unnamed);
   EXPECT_EQ(landed->marks, 17);
 }
 

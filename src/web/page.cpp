@@ -22,7 +22,7 @@ EMSCRIPTEN_KEEPALIVE void page_run() { window->Run(); }
 EMSCRIPTEN_KEEPALIVE void page_stop() { window->Stop(); }
 EMSCRIPTEN_KEEPALIVE void page_quit() { window->Quit(); }
 EMSCRIPTEN_KEEPALIVE int page_running() { return window->Running() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE void page_tell_again() { window->TellAgain(); }
+EMSCRIPTEN_KEEPALIVE void page_describe_again() { window->DescribeAgain(); }
 
 // SAVE's file: its length, its bytes at page_picture_file_bytes(), or 0 and the reason at page_picture_file_error().
 EMSCRIPTEN_KEEPALIVE int page_make_picture_file() {

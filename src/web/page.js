@@ -161,7 +161,7 @@ Module.postRun = function () {
   window.addEventListener('resize', layOut);
 
   describeSpeed();
-  Module._page_tell_again();
+  Module._page_describe_again();
   windowBox.classList.remove('hidden');
   layOut();
   canvas.focus();

@@ -32,7 +32,7 @@ class PageWindow final : public RunControls {
   void Quit() { ending_ = true; }
   bool Running() const { return demo_.Running(); }
   // Tells what the picture shows, as the run last told it: the first picture, before any run.
-  void TellAgain() { demo_.TellAgain(); }
+  void DescribeAgain() { demo_.DescribeAgain(); }
   // "SAVE": the bytes of "Trajectoire.gif", the picture as last drawn at its
   // laid-out size, as the desktop writes them; or why there are none.
   std::vector<std::uint8_t> PictureFile(std::string& error);

@@ -2,13 +2,13 @@
 
 namespace trajectoire {
 
-ToolsTold TellTools(const LessonTools& tools, const FrameOfReference& frame, double t) {
-  ToolsTold told{frame.view() == ViewFrame::Cart ? FrameTold::Cart : FrameTold::Ground, std::nullopt};
+ToolFacts ToolFactsOf(const LessonTools& tools, const FrameOfReference& frame, double t) {
+  ToolFacts facts{frame.view() == ViewFrame::Cart ? FrameShown::Cart : FrameShown::Ground, std::nullopt};
   if (tools.vectors || tools.components) {
     const Velocity velocity = frame.Of(BallVelocity(t));
-    told.velocity = VelocityTold{static_cast<float>(velocity.vx), static_cast<float>(velocity.vy)};
+    facts.velocity = VelocityFact{static_cast<float>(velocity.vx), static_cast<float>(velocity.vy)};
   }
-  return told;
+  return facts;
 }
 
 ThrowStep SeenIn(const FrameOfReference& frame, const ThrowStep& seenFromGround) {

@@ -10,7 +10,7 @@ namespace trajectoire {
 // What the lesson's tools add to the description of a picture at `t`
 // simulated seconds: the frame it is seen from, and while arrows show it,
 // the ball's velocity there.
-ToolsTold TellTools(const LessonTools& tools, const FrameOfReference& frame, double t);
+ToolFacts ToolFactsOf(const LessonTools& tools, const FrameOfReference& frame, double t);
 
 // A step's positions as seen in `frame`.
 ThrowStep SeenIn(const FrameOfReference& frame, const ThrowStep& seenFromGround);

@@ -21,14 +21,14 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
 
 PictureDescription LessonScene::DescribeStart(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeStart(moment);
-  return StartDescription{TellTools(tools_, Frame(), moment.step.t)};
+  return StartDescription{ToolFactsOf(tools_, Frame(), moment.step.t)};
 }
 
 PictureDescription LessonScene::DescribeSample(int second, const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeSample(second, moment);
   const FrameOfReference frame = Frame();
   SampleDescription told = trajectoire::DescribeSample(second, SeenIn(frame, moment.step));
-  told.tools = TellTools(tools_, frame, moment.step.t);
+  told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }
 
@@ -36,7 +36,7 @@ PictureDescription LessonScene::DescribeLanding(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeLanding(moment);
   const FrameOfReference frame = Frame();
   LandingDescription told = trajectoire::DescribeLanding(SeenIn(frame, moment.step), moment.samples.lstX.ListCount());
-  told.tools = TellTools(tools_, frame, moment.step.t);
+  told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }
 
@@ -44,7 +44,7 @@ PictureDescription LessonScene::DescribePause(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribePause(moment);
   const FrameOfReference frame = Frame();
   PauseDescription told = trajectoire::DescribePause(SeenIn(frame, moment.step), moment.stepsPerSecond);
-  told.tools = TellTools(tools_, frame, moment.step.t);
+  told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }
 

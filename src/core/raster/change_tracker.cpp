@@ -17,18 +17,18 @@ const Figure* ChangeTracker::Unchanged(const Figure& figure) const {
   return &last_[at];
 }
 
-void ChangeTracker::Drew(Figure figure, bool unchanged) {
+void ChangeTracker::KeepDrawn(Figure figure, bool unchanged) {
   const std::size_t at = picture_.size();
   if (!pictureWhole_ || at == kMaxFigures) {
     StopKeeping();
-    drawn_.Add(figure.pixels);
-    Changed(figure.pixels);
+    drawn_.Add(figure.reach);
+    Changed(figure.reach);
     return;
   }
   if (at < last_.size()) {
-    if (!unchanged) AddMoved(last_[at].pixels, figure.pixels);
+    if (!unchanged) AddMoved(last_[at].reach, figure.reach);
   } else {
-    Changed(figure.pixels);
+    Changed(figure.reach);
   }
   picture_.push_back(std::move(figure));
 }
@@ -55,7 +55,7 @@ void ChangeTracker::AddMoved(const PixelRect& from, const PixelRect& to) {
 // The figures of the last picture that this one has not drawn again: Cls
 // painted them white.
 void ChangeTracker::AddNotRedrawn() {
-  for (std::size_t at = picture_.size(); at < last_.size(); ++at) Changed(last_[at].pixels);
+  for (std::size_t at = picture_.size(); at < last_.size(); ++at) Changed(last_[at].reach);
 }
 
 void ChangeTracker::Cleared() {
@@ -73,7 +73,7 @@ void ChangeTracker::Cleared() {
 }
 
 // From here until the next Cls, figures are painted as they are drawn.
-void ChangeTracker::Forget() {
+void ChangeTracker::ForgetFigures() {
   if (pictureWhole_) AddNotRedrawn();
   StopKeeping();
   last_.clear();
@@ -86,14 +86,14 @@ void ChangeTracker::Forget() {
 // figure by figure.
 void ChangeTracker::StopKeeping() {
   if (!pictureWhole_) return;
-  for (const Figure& figure : picture_) drawn_.Add(figure.pixels);
-  for (const Figure& figure : last_) drawn_.Add(figure.pixels);
+  for (const Figure& figure : picture_) drawn_.Add(figure.reach);
+  for (const Figure& figure : last_) drawn_.Add(figure.reach);
   pictureWhole_ = false;
 }
 
 // The figures kept are of the image as it was: forgotten first.
 void ChangeTracker::ChangedEverywhere(const PixelRect& image) {
-  Forget();
+  ForgetFigures();
   drawn_.Clear();
   drawn_.Add(image);
   Changed(image);

@@ -25,7 +25,7 @@ struct Figure {
   Colour fillColour;
   FillStyle fillStyle;
   DrawStyle drawStyle;
-  PixelRect pixels;
+  PixelRect reach;  // every pixel it may paint, within the image
   // A text's letters, kept once by the surface for every figure that
   // writes them, so that figures are compared and copied as plain values.
   const std::string* text = nullptr;
@@ -49,7 +49,7 @@ class ChangeTracker {
   // as it was, its pixels known; otherwise null.
   const Figure* Unchanged(const Figure& figure) const;
   // Keeps `figure`, drawn next; `unchanged` when Unchanged() found it so.
-  void Drew(Figure figure, bool unchanged);
+  void KeepDrawn(Figure figure, bool unchanged);
   // The figures drawn since the last Cls, in order, when they are known
   // every one; otherwise null.
   const std::vector<Figure>* WholePicture() const { return pictureWhole_ ? &picture_ : nullptr; }
@@ -61,7 +61,7 @@ class ChangeTracker {
   void Cleared();
   // The figures drawn so far no longer tell what the image holds: its user
   // coordinates have changed, so the same figure covers other pixels.
-  void Forget();
+  void ForgetFigures();
   // All of `image` may have changed, as it was made anew.
   void ChangedEverywhere(const PixelRect& image);
   // The rectangles outside which the image is as it was at the last call.

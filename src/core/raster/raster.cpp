@@ -122,7 +122,7 @@ void Raster::Scale(UserPoint upperLeft, UserPoint lowerRight) {
   upperLeft_ = upperLeft;
   lowerRight_ = lowerRight;
   MapUserCoordinates();
-  changes_.Forget();
+  changes_.ForgetFigures();
 }
 
 // The named corners are the image's corners, whatever its size.
@@ -217,12 +217,12 @@ DevicePoint Raster::Place(UserPoint point) const { return widePen_ ? ToDevice(po
 // A figure drawn as it was in the last picture covers the pixels it did.
 void Raster::Draw(Figure figure) {
   const Figure* unchanged = changes_.Unchanged(figure);
-  figure.pixels = unchanged ? unchanged->pixels : Within(Reach(figure), ImageRect());
+  figure.reach = unchanged ? unchanged->reach : Within(Reach(figure), ImageRect());
   if (!changes_.KeepsNext()) {
     PaintKept();
     Paint(figure);
   }
-  changes_.Drew(std::move(figure), unchanged != nullptr);
+  changes_.KeepDrawn(std::move(figure), unchanged != nullptr);
 }
 
 // Each area where the kept figures differ from what the image holds is
@@ -238,7 +238,7 @@ void Raster::PaintKept() {
   std::vector<const Figure*> reaching;
   reaching.reserve(picture->size());
   for (const Figure& figure : *picture) {
-    if (Overlap(figure.pixels, around)) reaching.push_back(&figure);
+    if (Overlap(figure.reach, around)) reaching.push_back(&figure);
   }
   for (const PixelRect& area : areas) PaintAgain(Within(area, ImageRect()), reaching);
   SetWritable(ImageRect());
@@ -249,7 +249,7 @@ void Raster::PaintAgain(const PixelRect& area, const std::vector<const Figure*>&
   SetWritable(area);
   PaintWhite(area);
   for (const Figure* figure : figures) {
-    if (Overlap(figure->pixels, area)) Paint(*figure);
+    if (Overlap(figure->reach, area)) Paint(*figure);
   }
 }
 

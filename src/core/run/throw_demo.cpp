@@ -51,7 +51,7 @@ void ThrowDemo::StepOneSecond() {
   if (paused_) stepsToTake_ += runStepsPerSecond_;
 }
 
-void ThrowDemo::TellAgain() { Tell(told_); }
+void ThrowDemo::DescribeAgain() { Describe(described_); }
 
 // Clicks are delivered only at the start of a step, so a "STOP" lets its
 // step finish and "SAVE" always finds a whole picture.
@@ -70,7 +70,7 @@ void ThrowDemo::Animate() {
       lastSample_ = {seconds, step};
       ShowSecondsOnClock();
       controls_.SamplesChanged();
-      Tell(Told::Sample);
+      Describe(Described::Sample);
       ++seconds;
     }
     const bool landed = ThrowMotion::Landed(step);
@@ -80,7 +80,7 @@ void ThrowDemo::Animate() {
     if (landed) {
       // The flight time, to a tenth of a second: the step's own time, not a whole second.
       controls_.ShowClock(FlightTimeOnClock(step.t, samples_.numbers));
-      Tell(Told::Landing);
+      Describe(Described::Landing);
       return;
     }
     if (stopRequested_) return;
@@ -105,7 +105,7 @@ bool ThrowDemo::AwaitStep() {
 // the controls start the pace over once they have waited for events.
 bool ThrowDemo::HoldWhilePaused() {
   controls_.ShowClock(StepTimeOnClock(lastStep_.t, lastStepsPerSecond_, samples_.numbers));
-  Tell(Told::Pause);
+  Describe(Described::Pause);
   while (paused_ && stepsToTake_ == 0 && !stopRequested_) {
     if (!controls_.WaitForEvents()) return false;
   }
@@ -114,27 +114,27 @@ bool ThrowDemo::HoldWhilePaused() {
     return true;
   }
   ShowSecondsOnClock();
-  Tell(Told::Sample);
+  Describe(Described::Sample);
   return !stopRequested_ && AwaitStep();
 }
 
 void ThrowDemo::ShowSecondsOnClock() { controls_.ShowClock(WholeSecondsOnClock(lastSample_.second)); }
 
-void ThrowDemo::Tell(Told what) {
-  told_ = what;
+void ThrowDemo::Describe(Described what) {
+  described_ = what;
   const SceneMoment drawn = LastDrawn();
   switch (what) {
-    case Told::Start:
+    case Described::Start:
       controls_.DescribePicture(renderer_.DescribeStart(drawn));
       return;
-    case Told::Sample:
+    case Described::Sample:
       controls_.DescribePicture(
           renderer_.DescribeSample(lastSample_.second, {drawn.samples, lastSample_.step, drawn.stepsPerSecond}));
       return;
-    case Told::Landing:
+    case Described::Landing:
       controls_.DescribePicture(renderer_.DescribeLanding(drawn));
       return;
-    case Told::Pause:
+    case Described::Pause:
       controls_.DescribePicture(renderer_.DescribePause(drawn));
       return;
   }

@@ -36,7 +36,7 @@ class ThrowDemo {
   void StepOneSecond();
 
   // Tells what the picture shows again, as the renderer now tells it.
-  void TellAgain();
+  void DescribeAgain();
 
   // What the picture drawn last was drawn from, so that it can be drawn
   // again, at another size or for a file: the lists are emptied when a run
@@ -47,7 +47,7 @@ class ThrowDemo {
 
  private:
   // What the description of the picture last told.
-  enum class Told { Start, Sample, Landing, Pause };
+  enum class Described { Start, Sample, Landing, Pause };
   struct Sample {
     int second;
     ThrowStep step;
@@ -56,7 +56,7 @@ class ThrowDemo {
   void Animate();
   bool AwaitStep();
   bool HoldWhilePaused();
-  void Tell(Told what);
+  void Describe(Described what);
   void ShowSecondsOnClock();
 
   RunControls& controls_;
@@ -74,7 +74,7 @@ class ThrowDemo {
   ThrowStep lastStep_ = kStartStep;
   std::int16_t lastStepsPerSecond_ = experiment::stepsPerSecondAtStart;
   Sample lastSample_{0, kStartStep};
-  Told told_ = Told::Start;
+  Described described_ = Described::Start;
 };
 
 }  // namespace trajectoire

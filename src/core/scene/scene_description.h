@@ -16,23 +16,23 @@ namespace trajectoire {
 
 // The frame of reference the positions are seen from: named once any of a
 // lesson's tools is on, unnamed for the plain picture seen from the ground.
-enum class FrameTold { Unnamed, Ground, Cart };
+enum class FrameShown { Unnamed, Ground, Cart };
 
 // The ball's velocity in that frame, in user units per simulated second.
-struct VelocityTold {
+struct VelocityFact {
   float horizontal;
   float vertical;  // upwards
 };
 
 // What a lesson's tools add to any description: the frame, and the ball's
 // velocity while arrows show it.
-struct ToolsTold {
-  FrameTold frame = FrameTold::Unnamed;
-  std::optional<VelocityTold> velocity;
+struct ToolFacts {
+  FrameShown frame = FrameShown::Unnamed;
+  std::optional<VelocityFact> velocity;
 };
 
 struct StartDescription {
-  ToolsTold tools;
+  ToolFacts tools;
 };
 
 struct SampleDescription {
@@ -40,14 +40,14 @@ struct SampleDescription {
   float x;
   float height;
   bool rising;  // false once the ball is past the top
-  ToolsTold tools = {};
+  ToolFacts tools = {};
 };
 
 struct LandingDescription {
   float time;  // the flight time, in simulated seconds
   float x;
   int marks;  // positions marked on the trail, one a second
-  ToolsTold tools = {};
+  ToolFacts tools = {};
 };
 
 // A run held at a step, its time told as finely as the run's steps tell times apart.
@@ -57,7 +57,7 @@ struct PauseDescription {
   float x;
   float height;
   bool rising;
-  ToolsTold tools = {};
+  ToolFacts tools = {};
 };
 
 using PictureDescription = std::variant<StartDescription, SampleDescription, LandingDescription, PauseDescription>;

@@ -10,13 +10,13 @@ QString Number(float value, int decimals, const NumberText& numbers) {
 }
 
 // "seen from the cart", as the frame is named in the sentences that name one.
-QString FrameName(FrameTold frame) {
-  return frame == FrameTold::Cart ? QCoreApplication::translate("PictureDescription", "seen from the cart")
-                                  : QCoreApplication::translate("PictureDescription", "seen from the ground");
+QString FrameName(FrameShown frame) {
+  return frame == FrameShown::Cart ? QCoreApplication::translate("PictureDescription", "seen from the cart")
+                                   : QCoreApplication::translate("PictureDescription", "seen from the ground");
 }
 
 // The sentence on the ball's velocity that follows the description while arrows show it.
-QString Velocity(const ToolsTold& tools, const NumberText& numbers) {
+QString Velocity(const ToolFacts& tools, const NumberText& numbers) {
   if (!tools.velocity) return QString();
   return QLatin1Char(' ') +
          QCoreApplication::translate("PictureDescription",
@@ -25,7 +25,7 @@ QString Velocity(const ToolsTold& tools, const NumberText& numbers) {
 }
 
 QString Word(const StartDescription& start, const NumberText& numbers) {
-  if (start.tools.frame == FrameTold::Unnamed) {
+  if (start.tools.frame == FrameShown::Unnamed) {
     return QCoreApplication::translate(
         "PictureDescription", "The cart at rest at its start, with the ball inside it; no position marked yet.");
   }
@@ -37,10 +37,10 @@ QString Word(const StartDescription& start, const NumberText& numbers) {
 }
 
 // Where the ball is at an instant: "%1" is the instant, without its unit.
-QString BallAt(const QString& when, float x, float height, bool rising, const ToolsTold& tools,
+QString BallAt(const QString& when, float x, float height, bool rising, const ToolFacts& tools,
                const NumberText& numbers) {
   QString sentence;
-  if (tools.frame == FrameTold::Unnamed) {
+  if (tools.frame == FrameShown::Unnamed) {
     sentence = rising ? QCoreApplication::translate(
                             "PictureDescription",
                             "%1 s: the ball is at x %2, height %3, rising, right above the cart; the ball thrown from "
@@ -60,7 +60,7 @@ QString BallAt(const QString& when, float x, float height, bool rising, const To
                             "thrown from the start is at the same height.");
   }
   sentence = sentence.arg(when, Number(x, 0, numbers), Number(height, 0, numbers));
-  if (tools.frame != FrameTold::Unnamed) sentence = sentence.arg(FrameName(tools.frame));
+  if (tools.frame != FrameShown::Unnamed) sentence = sentence.arg(FrameName(tools.frame));
   return sentence + Velocity(tools, numbers);
 }
 
@@ -75,7 +75,7 @@ QString Word(const PauseDescription& pause, const NumberText& numbers) {
 }
 
 QString Word(const LandingDescription& landing, const NumberText& numbers) {
-  if (landing.tools.frame == FrameTold::Unnamed) {
+  if (landing.tools.frame == FrameShown::Unnamed) {
     return QCoreApplication::translate("PictureDescription",
                                        "%1 s: the ball has landed back on the cart at x %2; %n positions are marked, "
                                        "one a second.",

@@ -142,7 +142,7 @@ void MainWindow::ConnectControls() {
   // Before, during or after a run, held or not: the picture shows the tools at once.
   connect(lessonControls_, &LessonControls::ToolsChanged, this, [this] {
     RedrawPicture();
-    demo_.TellAgain();
+    demo_.DescribeAgain();
     FollowSamples();
   });
 }
@@ -178,7 +178,7 @@ void MainWindow::DescribeForScreenReaders() {
   setAccessibleName(QStringLiteral("Trajectoire"));
   frame_->setAccessibleName(kCaption);
   pictureBox_->setAccessibleName(tr("Picture of the throw"));
-  demo_.TellAgain();
+  demo_.DescribeAgain();
   speedBar_->setAccessibleName(kSpeedCaption);
   speedBar_->setAccessibleDescription(SpeedDescription(speedBar_->value()));
   clockLabel_->setAccessibleDescription(tr("Simulated time"));
