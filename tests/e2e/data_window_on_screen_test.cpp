@@ -60,18 +60,6 @@ std::set<Colour> ColoursOf(const Picture& picture) { return {picture.pixels.begi
 
 class DataOnScreen : public ProgramOnScreen, public ::testing::WithParamInterface<ClassCase> {
  protected:
-  // The window of the program that has come up beside those already known.
-  WindowId NewWindow(const std::string& what, const std::vector<WindowId>& known) {
-    WindowId found = 0;
-    WaitFor(what, [&] {
-      for (const WindowId shown : display->VisibleWindowsOf(program->pid())) {
-        if (std::find(known.begin(), known.end(), shown) == known.end()) found = shown;
-      }
-      return found != 0;
-    });
-    return found;
-  }
-
   // Saves through the file dialog that `keys` open in the data window, as
   // it proposes, and reads back the file it names.
   std::string SaveWithDialog(const std::string& keys, const std::filesystem::path& file) {

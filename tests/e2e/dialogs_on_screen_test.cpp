@@ -26,18 +26,6 @@ class DialogsOnScreen : public ProgramOnScreen {
  protected:
   Picture Area() { return Crop(display->Screenshot(), area); }
 
-  // The window of the program that has come up beside those already known.
-  WindowId NewWindow(const std::string& what, const std::vector<WindowId>& known) {
-    WindowId found = 0;
-    WaitFor(what, [&] {
-      for (const WindowId shown : display->VisibleWindowsOf(program->pid())) {
-        if (std::find(known.begin(), known.end(), shown) == known.end()) found = shown;
-      }
-      return found != 0;
-    });
-    return found;
-  }
-
   // Clear of the frame, wherever the program placed it; its dialogs open over it.
   void MoveToTheLeftEdge(WindowId shown) {
     RunCommand({"xdotool", "windowmove", "--sync", std::to_string(shown), "0", "0"}, display->ClientEnvironment());

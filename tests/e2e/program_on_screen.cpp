@@ -54,6 +54,17 @@ void ProgramOnScreen::WaitFor(const std::string& what, const std::function<bool(
   WaitWhileRunning(*program, what, done, limit);
 }
 
+WindowId ProgramOnScreen::NewWindow(const std::string& what, const std::vector<WindowId>& known) {
+  WindowId found = 0;
+  WaitFor(what, [&] {
+    for (const WindowId shown : display->VisibleWindowsOf(program->pid())) {
+      if (std::find(known.begin(), known.end(), shown) == known.end()) found = shown;
+    }
+    return found != 0;
+  });
+  return found;
+}
+
 Picture ProgramOnScreen::Still(QRect area) {
   const auto look = [&] {
     const Picture screen = display->Screenshot();

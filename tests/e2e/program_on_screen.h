@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "e2e/child_process.h"
 #include "e2e/virtual_display.h"
@@ -38,6 +39,8 @@ class ProgramOnScreen : public ::testing::Test {
   // A part of the screen once two looks 250 ms apart agree; a run changes
   // the picture many times in that while.
   Picture Still(QRect area);
+  // The window of the program that has come up beside those already `known`.
+  WindowId NewWindow(const std::string& what, const std::vector<WindowId>& known);
   // Presses keys as xdotool names them ("Home", "ctrl+s") in the program's window.
   void Press(const std::string& keys, int times = 1);
   // Waits for the program to end, and checks that it ended well.
