@@ -347,7 +347,9 @@ std::optional<std::string> AsNobody(const std::function<WriteResult()>& write) {
     close(channel[0]);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     const auto reason = write();
-    const std::string message = reason ? "!" + English(*reason) : "";
+    // Built by appending: GCC 12 warns of a false overlap in "!" + text.
+    std::string message;
+    if (reason) message.append("!").append(English(*reason));
     _exit(::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 3);
   }
   close(channel[1]);

@@ -499,7 +499,9 @@ TEST(DataWindowPlaceTest, LeavesTheThrowInSight) {
   for (const PlaceCase& c : cases) {
     const QRect place = DataWindowPlace(c.screen, c.frame, c.picture);
     EXPECT_EQ(place, c.expected) << c.name;
-    if (c.screen.bottom() - c.picture.bottom() >= 200) EXPECT_FALSE(place.intersects(c.picture)) << c.name;
+    if (c.screen.bottom() - c.picture.bottom() >= 200) {
+      EXPECT_FALSE(place.intersects(c.picture)) << c.name;
+    }
     EXPECT_TRUE(c.screen.contains(place)) << c.name;
   }
 }
