@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "lesson/arrow_legend.h"
 #include "raster/letter_tables.h"
+#include "support/recording_surface.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -75,6 +77,33 @@ TEST(LettersTest, AreInkedWithinTheirReachAtEverySize) {
     }
     EXPECT_GE(80 - top, size * 6 / 10) << "letters shorter than asked";
     EXPECT_LE(80 - top, size) << "letters taller than asked";
+  }
+}
+
+// A character the tables lack is written as room without ink: every text the
+// picture writes, the legend of every tool, must find each of its letters there.
+TEST(LettersTest, TheTablesHoldEveryLetterThePictureWrites) {
+  const std::vector<char32_t> held = LetterTableCharacters();
+  {
+    RecordingSurface surface;
+    DrawArrowLegend(surface, LessonTools{ViewFrame::Ground, true, true, true});
+    int texts = 0;
+    for (const RecordingSurface::Call& call : surface.calls) {
+      if (call.kind != RecordingSurface::Kind::Print) continue;
+      ++texts;
+      // The letters of a UTF-8 text, each a code point.
+      for (std::size_t at = 0; at < call.text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(call.text[at]);
+        const int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t letter = more == 0 ? lead : lead & (0x3F >> more);
+        for (int i = 1; i <= more; ++i) letter = (letter << 6) | (call.text[at + i] & 0x3F);
+        at += more + 1;
+        EXPECT_NE(std::find(held.begin(), held.end(), letter), held.end())
+            << "U+" << std::hex << static_cast<std::uint32_t>(letter) << " of \"" << call.text
+            << "\" is not in the letter tables";
+      }
+    }
+    EXPECT_EQ(texts, 4) << "the bar's label and the three keys";
   }
 }
 

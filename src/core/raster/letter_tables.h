@@ -15,7 +15,7 @@ inline constexpr int kLargestLetters = 96;
 inline std::vector<char32_t> LetterTableCharacters() {
   std::vector<char32_t> characters;
   for (char32_t c = U' '; c <= U'~'; ++c) characters.push_back(c);
-  for (const char32_t c : U"ΔéèêëàâçùûôîïÉÈÀÇ°") {
+  for (const char32_t c : U"ΔéèêëàâçùûôîïÉÈÀÇ°×") {
     if (c != 0) characters.push_back(c);
   }
   return characters;
