@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -146,6 +147,9 @@ TEST_F(SaveTest, ShowsWhyItCannotWriteAndGoesOn) {
   EXPECT_TRUE(QDir(directory.filePath("Trajectoire.gif/keep")).exists());
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList());
   EXPECT_TRUE(form.isEnabled());
+  // A run goes on behind the message: it must not hold STOP, QUIT or the keys.
+  EXPECT_EQ(error->windowModality(), Qt::NonModal) << "the message holds the window";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the message holds the window";
 }
 
 // Ctrl+E says at once that the file cannot be written, before any of the

@@ -28,7 +28,7 @@
 #include "data_export/data_export.h"
 #include "data_window/sample_graph.h"
 #include "data_window/sample_table_model.h"
-#include "language/write_failure_text.h"
+#include "file_messages/write_error.h"
 #include "picture_files/atomic_file.h"
 #include "sample_data/delimited_text.h"
 #include "sample_data/sample_rows.h"
@@ -372,7 +372,7 @@ void DataWindow::AskToReplace(SaveKind& kind, const QString& fileName) {
 void DataWindow::WriteCsv(const QString& fileName) {
   const QByteArray csv = QByteArray::fromStdString(CsvText(model_->rows(), model_->headings(), model_->numbers()));
   if (const auto reason = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), Bytes(csv))) {
-    ShowWriteError(tr("The samples could not be saved to \"%1\"."), fileName, *reason);
+    ShowWriteError(this, tr("The samples could not be saved to \"%1\"."), fileName, *reason);
   }
 }
 
@@ -384,18 +384,8 @@ void DataWindow::WriteGraph(const QString& fileName) {
   buffer.open(QIODevice::WriteOnly);
   graphs_->grab().toImage().save(&buffer, "PNG");
   if (const auto reason = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), Bytes(png))) {
-    ShowWriteError(tr("The graphs could not be saved to \"%1\"."), fileName, *reason);
+    ShowWriteError(this, tr("The graphs could not be saved to \"%1\"."), fileName, *reason);
   }
-}
-
-void DataWindow::ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason) {
-  const QString path = QFile::decodeName(FullPath(QFile::encodeName(fileName).toStdString()).c_str());
-  auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                              sentence.arg(path) + '\n' + WordWriteFailure(reason), QMessageBox::Ok, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  // Not modal, as the dialogs: it would hold the main window.
-  box->setWindowModality(Qt::NonModal);
-  box->show();
 }
 
 }  // namespace trajectoire

@@ -87,7 +87,6 @@ class DataWindow final : public QWidget {
   void ArrangeGraphs();
   std::array<SampleGraph*, 3> Graphs() const { return {xGraph_, heightGraph_, velocityGraph_}; }
   // Says that `fileName` could not be written, in `sentence` with "%1" for its full path, and why.
-  void ShowWriteError(const QString& sentence, const QString& fileName, const WriteFailure& reason);
 
   double baseFontPoints_;
   double zoom_ = 1;

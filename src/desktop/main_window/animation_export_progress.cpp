@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "animation_export/animation_export.h"
+#include "file_messages/write_error.h"
 #include "main_window/animation_exporter.h"
-#include "main_window/write_error.h"
 #include "picture_files/atomic_file.h"
 #include "picture_files/output_file.h"
 
