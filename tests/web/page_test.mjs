@@ -184,7 +184,10 @@ describe('the page', () => {
     assert.ok(ended.shown, 'the page says the program has ended');
     assert.match(ended.text, /The program has ended/);
     assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'the frame is gone');
-    assert.equal(await page.evaluate(() => Module._page_running()), 0, 'the run has ended');
+    // The run sees the ending when it next wakes from its sleep between steps, a step's slot at most.
+    await page
+      .waitForFunction(() => Module._page_running() === 0, { timeout: 10000 })
+      .catch(() => assert.fail('the run is still going 10 s after QUIT'));
 
     await Promise.all([page.waitForNavigation(), page.click('#again')]);
     await waitForStart(page);
