@@ -70,6 +70,7 @@ Module.postRun = function () {
 
   function save() {
     if (quit) return;
+    say('');
     try {
       var length = Module._page_make_picture_file();
       if (length === 0) {

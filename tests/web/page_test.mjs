@@ -166,6 +166,22 @@ describe('the page', () => {
     assert.deepEqual(await waitForFile(path.join(downloads, 'Trajectoire.gif')), saved);
   });
 
+  test('a download the browser refuses says why, and the page goes on', async () => {
+    await page.evaluate(() => {
+      window.createObjectURLOfBrowser = URL.createObjectURL;
+      URL.createObjectURL = () => { throw new Error('refused by the test'); };
+    });
+    try {
+      await page.click('#save');
+      assert.equal(await page.$eval('#message', (p) => p.textContent),
+                   'The picture could not be downloaded: refused by the test');
+    } finally {
+      await page.evaluate(() => { URL.createObjectURL = window.createObjectURLOfBrowser; });
+    }
+    assert.equal(await runEnabled(page), true);
+    assert.ok(!fs.existsSync(path.join(downloads, 'Trajectoire.gif')), 'no file from a refused download');
+  });
+
   test('F11 gives the page the whole screen, and the "Full screen" button gives it back', async () => {
     const fullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
     await page.focus('#picture');
@@ -262,23 +278,28 @@ describe('a screen of two device pixels a pixel', () => {
 });
 
 describe('a start that fails', () => {
-  test('says so in a sentence that names WebAssembly, not a blank page', async () => {
-    const browser = await launch();
-    try {
-      const page = await browser.newPage();
-      // A browser that refuses to compile the program, as one short of memory or under a policy would.
-      await page.evaluateOnNewDocument(() => {
-        WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test'));
-      });
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
-      const message = await page.$eval('#message', (p) => p.textContent);
-      assert.match(message, /could not start.*WebAssembly/);
-      assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'no frame without a program');
-    } finally {
-      await close(browser);
-    }
-  });
+  // Browsers that refuse to compile the program, as one short of memory or under a policy would,
+  // or that cannot unpack it, as one older than DecompressionStream.
+  const failures = [
+    ['WebAssembly refused', () => { WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test')); }],
+    ['no DecompressionStream', () => { delete window.DecompressionStream; }],
+  ];
+  for (const [name, fault] of failures) {
+    test(`(${name}) says so in a sentence that names WebAssembly, not a blank page`, async () => {
+      const browser = await launch();
+      try {
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(fault);
+        await page.goto(pageUrl);
+        await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+        const message = await page.$eval('#message', (p) => p.textContent);
+        assert.match(message, /could not start.*WebAssembly/);
+        assert.ok(await page.$eval('#window', (box) => box.classList.contains('hidden')), 'no frame without a program');
+      } finally {
+        await close(browser);
+      }
+    });
+  }
 });
 
 describe('a browser without WebAssembly', () => {
