@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ void PutNumber(std::string& out, int value) {
     zigzag /= kLetterBase;
   }
   out += LetterDigit(static_cast<int>(zigzag));
+}
+
+// Whether `runs` are the runs of `above`, each end moved by little.
+bool Shifted(const std::vector<std::pair<int, int>>& above, const std::vector<std::pair<int, int>>& runs) {
+  if (above.size() != runs.size()) return false;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    if (std::abs(runs[r].first - above[r].first) > kLetterLargestShift ||
+        std::abs(runs[r].second - above[r].second) > kLetterLargestShift) {
+      return false;
+    }
+  }
+  return true;
 }
 
 struct Ink {
@@ -110,6 +123,13 @@ std::string SizeTable(int pixelSize, const std::vector<char32_t>& characters) {
     for (const auto& runs : ink.rows) {
       if (previous && *previous == runs) {
         PutNumber(out, kLetterRowAgain);
+      } else if (previous && Shifted(*previous, runs)) {
+        PutNumber(out, kLetterRowShifted);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+          const int first = runs[r].first - (*previous)[r].first + kLetterLargestShift;
+          const int end = runs[r].second - (*previous)[r].second + kLetterLargestShift;
+          out += LetterDigit(first * kLetterShifts + end);
+        }
       } else {
         PutNumber(out, static_cast<int>(runs.size()));
         int at = 0;

@@ -24,14 +24,21 @@ inline std::vector<char32_t> LetterTableCharacters() {
 // One table a pixel size, from 1, each a run of numbers written as
 // characters: the ascent and the descent; for each character its advance,
 // its ink's left column and top row from the pen on the baseline, its width
-// and height, and each row's runs of ink (how many, or kLetterRowAgain for
-// a row the same as the one above, then for each run the gap before it and
-// its length); then how many pairs of characters stand apart other than by
+// and height, and each row's runs of ink (how many, then for each run the
+// gap before it and its length; or kLetterRowAgain for a row the same as the
+// one above; or kLetterRowShifted for a row of as many runs as the one above
+// whose ends moved by at most kLetterLargestShift, then one digit a run for
+// its ends' moves); then how many pairs of characters stand apart other than by
 // their advances, and for each the two characters' places and the
 // difference.
 extern const char* const kLetterTables[kLargestLetters];
 
 inline constexpr int kLetterRowAgain = -1;
+inline constexpr int kLetterRowShifted = -2;
+// A shifted run's digit is (first's move + kLetterLargestShift) * kLetterShifts + (end's move + kLetterLargestShift):
+// outlines move little from a row to the next, and so many small digits pack well.
+inline constexpr int kLetterLargestShift = 3;
+inline constexpr int kLetterShifts = 2 * kLetterLargestShift + 1;
 
 // A number is written as digits of base kLetterBase, the lowest first, all
 // but the last one shifted by kLetterBase; signed numbers are zigzagged,
@@ -50,5 +57,6 @@ constexpr char LetterDigit(int digit) {
 constexpr int LetterDigitValue(char c) { return c - '#' - (c > '?' ? 1 : 0) - (c > '\\' ? 1 : 0); }
 
 static_assert(LetterDigit(2 * kLetterBase - 1) == '~' && LetterDigitValue('~') == 2 * kLetterBase - 1);
+static_assert(kLetterShifts * kLetterShifts <= 2 * kLetterBase, "a shifted run's moves fit one digit");
 
 }  // namespace trajectoire

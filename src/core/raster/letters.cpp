@@ -28,6 +28,7 @@ class TableReader {
     }
     return value % 2 == 0 ? static_cast<int>(value / 2) : -static_cast<int>((value + 1) / 2);
   }
+  int Digit() { return LetterDigitValue(*at_++); }
 
  private:
   const char* at_;
@@ -83,10 +84,18 @@ const Letters::Size* Letters::SizeOf(int pixelSize) {
     (void)width;
     for (int row = 0; row < height; ++row) {
       const int runs = table.Number();
-      if (runs == kLetterRowAgain) {
+      if (runs == kLetterRowAgain || runs == kLetterRowShifted) {
         const int start = row == 1 ? 0 : glyph.rowEnds[static_cast<std::size_t>(row) - 2];
         const int end = glyph.rowEnds.back();
-        for (int r = start; r < end; ++r) glyph.runs.push_back(glyph.runs[static_cast<std::size_t>(r)]);
+        for (int r = start; r < end; ++r) {
+          Run run = glyph.runs[static_cast<std::size_t>(r)];
+          if (runs == kLetterRowShifted) {
+            const int moves = table.Digit();
+            run.first += moves / kLetterShifts - kLetterLargestShift;
+            run.end += moves % kLetterShifts - kLetterLargestShift;
+          }
+          glyph.runs.push_back(run);
+        }
       } else {
         for (int x = 0, r = 0; r < runs; ++r) {
           const int first = x + table.Number();
