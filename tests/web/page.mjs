@@ -67,7 +67,7 @@ export async function openPage(browser, viewport = laidOutViewport, settings = '
   page.on('request', (request) => {
     // The program is inside the page, as a data: URL, which goes nowhere; the
     // animation's worker is the page's own script, handed over as a blob: URL.
-    if (request.url() === pageUrl || request.url().startsWith('data:') || request.url().startsWith('blob:')) {
+    if (request.url().replace(/#.*$/, '') === pageUrl || request.url().startsWith('data:') || request.url().startsWith('blob:')) {
       request.continue();
     } else {
       page.refused.push(request.url());
