@@ -350,8 +350,12 @@ describe('the lesson tools', () => {
     }
   });
 
-  test("Ctrl+E downloads the desktop's animation bytes at 10 with the cart view and arrows; Cancel downloads nothing", async () => {
+  test("Ctrl+E downloads the desktop's animation bytes at 10 with the cart view and arrows; Cancel or QUIT downloads nothing", async () => {
     const file = path.join(downloads, 'Trajectoire-animation.gif');
+    // A fragment typed into the address sets them at once.
+    await page.evaluate(() => { location.hash = 'speed=10&view=cart&vectors'; });
+    await page.waitForFunction(() => document.getElementById('speed').valueAsNumber === 10, { timeout: 5000 });
+    assert.deepEqual(await pressed(page), ['true', 'true', 'false', 'false']);
     // Cancel at once, before the worker can have finished.
     const shown = await page.evaluate(() => {
       document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
@@ -361,8 +365,22 @@ describe('the lesson tools', () => {
       return seen && document.getElementById('animationProgress') === null;
     });
     assert.ok(shown, 'the progress showed with its Cancel, which closed it');
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-    assert.equal(fs.existsSync(file), false, 'a cancelled export downloads nothing');
+    // "QUIT" ends the program, and the animation it was making with it.
+    const quitting = await openPage(browser);
+    try {
+      await waitForStart(quitting);
+      const ended = await quitting.evaluate(() => {
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
+        const started = document.getElementById('animationProgress') !== null;
+        document.getElementById('quit').click();
+        return started && document.getElementById('animationProgress') === null;
+      });
+      assert.ok(ended, 'QUIT closed the progress');
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+    } finally {
+      await quitting.close();
+    }
+    assert.equal(fs.existsSync(file), false, 'an export cancelled or ended by QUIT downloads nothing');
 
     await page.focus('#picture');
     await pressWith(page, 'Control', 'e');
