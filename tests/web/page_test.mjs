@@ -392,7 +392,7 @@ describe('the lesson tools', () => {
   });
 
   test('on a touch screen, the bar and the picture menu answer taps, at 44 CSS pixels or more', async () => {
-    const touch = await openPage(browser, { ...laidOutViewport, hasTouch: true });
+    const touch = await openPage(browser, { ...laidOutViewport, hasTouch: true }, '#speed=10&view=cart&vectors');
     try {
       await waitForStart(touch);
       const sizes = await touch.$$eval('#lessonBar button', (buttons) =>
