@@ -139,6 +139,7 @@ if (!Module.animationWorker) {
     }
 
     // The frame's layout leaves room for the bar below it, as tall as it wraps at the frame's width.
+    var placedHeight = 0;
     Module.lessonBar = {
       heightAt: function (width) {
         bar.style.width = width + 'px';
@@ -148,8 +149,15 @@ if (!Module.animationWorker) {
         bar.style.left = left + 'px';
         bar.style.top = top + 'px';
         bar.style.width = width + 'px';
+        placedHeight = bar.offsetHeight;
       },
     };
+    // Texts that change (another language, a font come late) may wrap the bar otherwise: the frame makes room again.
+    if (window.ResizeObserver) {
+      new ResizeObserver(function () {
+        if (bar.offsetHeight !== placedHeight) window.dispatchEvent(new Event('resize'));
+      }).observe(bar);
+    }
 
     // The picture's menu, as the desktop's right click offers it: on a tap,
     // a right click, a long press or the menu key.
@@ -353,7 +361,5 @@ if (!Module.animationWorker) {
       applySettings(settings);
       keepSettings();
     }
-    // The frame now leaves the bar its room.
-    window.dispatchEvent(new Event('resize'));
   };
 }

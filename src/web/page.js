@@ -48,9 +48,9 @@ Module.postRun = function () {
   }
 
   // The frame fits the browser's window, centred across it and a third of the
-  // free height down, as the desktop places it on the screen; the picture is
-  // drawn again at the screen's pixels for that size.
-  // Below the frame, the lesson's bar takes the room it needs at the frame's width.
+  // free height down, as the desktop places it on the screen, with the
+  // lesson's bar under it, as tall as it wraps at the frame's width; the
+  // picture is drawn again at the screen's pixels for that size.
   function layOut() {
     var below = 0;
     var zoom = 1;
