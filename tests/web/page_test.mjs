@@ -458,7 +458,7 @@ describe('the lesson tools in Firefox ESR', () => {
     await close(browser);
   });
 
-  test("V then A give the desktop's cart view with arrows at landing; a link with settings opens with them", async () => {
+  test("V then A give the desktop's cart view with arrows at landing and its animation; a link with settings opens with them", async () => {
     const page = await openPage(browser);
     await waitForStart(page);
     await page.focus('#picture');
@@ -470,6 +470,21 @@ describe('the lesson tools in Firefox ESR', () => {
     await waitForRunEnabled(page, kRunAt10);
     const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopCartArrowsAt10)));
     assert.equal(landed, '', `the landed picture against the last frame of ${kDesktopCartArrowsAt10}`);
+    // Its puppeteer has no say over downloads: the animation's bytes are read as the page hands them to one.
+    const animation = await page.evaluate(async () => {
+      HTMLAnchorElement.prototype.click = () => {};
+      const handed = new Promise((resolve) => {
+        const createURL = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          if (blob.type === 'image/gif') resolve(blob.arrayBuffer());
+          return createURL(blob);
+        };
+      });
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
+      return Array.from(new Uint8Array(await handed));
+    });
+    assert.ok(Buffer.from(animation).equals(desktopFile(kDesktopCartArrowsAt10)),
+              `the animation's ${animation.length} bytes are not ${kDesktopCartArrowsAt10}'s`);
     assert.deepEqual(page.refused, []);
     await page.close();
 
