@@ -24,6 +24,17 @@ EMSCRIPTEN_KEEPALIVE void page_quit() { window->Quit(); }
 EMSCRIPTEN_KEEPALIVE int page_running() { return window->Running() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void page_describe_again() { window->DescribeAgain(); }
 
+// The lesson's tools, as the bar's buttons, the keys and the picture's menu switch them.
+EMSCRIPTEN_KEEPALIVE void page_set_tools(int cartView, int vectors, int components, int deltaV) {
+  window->SetTools({cartView != 0 ? trajectoire::ViewFrame::Cart : trajectoire::ViewFrame::Ground, vectors != 0,
+                    components != 0, deltaV != 0});
+}
+EMSCRIPTEN_KEEPALIVE void page_pause() { window->Pause(); }
+EMSCRIPTEN_KEEPALIVE void page_resume() { window->Resume(); }
+EMSCRIPTEN_KEEPALIVE int page_paused() { return window->Paused() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void page_step_once() { window->StepOnce(); }
+EMSCRIPTEN_KEEPALIVE void page_step_one_second() { window->StepOneSecond(); }
+
 // SAVE's file: its length, its bytes at page_picture_file_bytes(), or 0 and the reason at page_picture_file_error().
 EMSCRIPTEN_KEEPALIVE int page_make_picture_file() {
   pictureError.clear();

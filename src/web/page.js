@@ -48,13 +48,24 @@ Module.postRun = function () {
   }
 
   // The frame fits the browser's window, centred across it and a third of the
-  // free height down, as the desktop places it on the screen; the picture is
-  // drawn again at the screen's pixels for that size.
+  // free height down, as the desktop places it on the screen, with the
+  // lesson's bar under it, as tall as it wraps at the frame's width; the
+  // picture is drawn again at the screen's pixels for that size.
   function layOut() {
-    var zoom = Math.min(window.innerWidth / kFrameWidth, window.innerHeight / kFrameHeight);
+    var below = 0;
+    var zoom = 1;
+    for (var pass = 0; pass < 4; ++pass) {
+      zoom = Math.max(0.1, Math.min(window.innerWidth / kFrameWidth, (window.innerHeight - below) / kFrameHeight));
+      var needed = Module.lessonBar ? Module.lessonBar.heightAt(kFrameWidth * zoom) : 0;
+      if (needed <= below) break;
+      below = needed;
+    }
     windowBox.style.setProperty('--zoom', String(zoom));
-    frame.style.left = (window.innerWidth - kFrameWidth * zoom) / 2 + 'px';
-    frame.style.top = (window.innerHeight - kFrameHeight * zoom) / 3 + 'px';
+    var left = (window.innerWidth - kFrameWidth * zoom) / 2;
+    var top = (window.innerHeight - below - kFrameHeight * zoom) / 3;
+    frame.style.left = left + 'px';
+    frame.style.top = top + 'px';
+    if (Module.lessonBar) Module.lessonBar.place(left, top + kFrameHeight * zoom, kFrameWidth * zoom);
     var ratio = window.devicePixelRatio || 1;
     if (!Module._page_set_pixel_scale(zoom * ratio)) return;
     var width = Module._page_image_width();

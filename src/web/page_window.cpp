@@ -22,6 +22,9 @@ void page_describe_picture(const char* description);
 namespace trajectoire {
 namespace {
 constexpr std::chrono::milliseconds kLatenessMadeUp{50};
+// How often a held run looks whether it was resumed, stepped or stopped: soon
+// enough that P and S answer at once, seldom enough to cost nothing.
+constexpr unsigned kHeldRunWakeMilliseconds = 20;
 }  // namespace
 
 PageWindow::PageWindow() : surface_(kScenePixelWidth, kScenePixelHeight), demo_(*this, surface_, samples_, scene_) {
@@ -48,6 +51,13 @@ std::vector<std::uint8_t> PageWindow::PictureFile(std::string& error) {
     error = failure.what();
     return {};
   }
+}
+
+void PageWindow::SetTools(const LessonTools& tools) {
+  scene_.SetTools(tools);
+  scene_.Draw(surface_, demo_.LastDrawn());
+  page_picture_changed();
+  demo_.DescribeAgain();
 }
 
 bool PageWindow::SetPixelScale(double scale) {
@@ -106,6 +116,14 @@ bool PageWindow::DoEvents() {
   const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now());
   emscripten_sleep(remaining.count() > 0 ? static_cast<unsigned>(remaining.count()) : 0);
   due_ = NextStepDue(due_, Clock::now(), experiment::stepSlot, kLatenessMadeUp);
+  return !ending_;
+}
+
+// A held run sleeps while the browser delivers events; when it goes on, its
+// pace starts over from the moment it does, as the desktop's.
+bool PageWindow::WaitForEvents() {
+  emscripten_sleep(kHeldRunWakeMilliseconds);
+  due_ = Clock::now();
   return !ending_;
 }
 

@@ -33,6 +33,17 @@ class PageWindow final : public RunControls {
   bool Running() const { return demo_.Running(); }
   // Tells what the picture shows, as the run last told it: the first picture, before any run.
   void DescribeAgain() { demo_.DescribeAgain(); }
+
+  // The lesson's tools, switched before, during or after a run, held or not:
+  // the picture is drawn and told again at once, as the desktop's window does.
+  void SetTools(const LessonTools& tools);
+  const LessonTools& Tools() const { return scene_.tools(); }
+  // P, S and Shift+S: they act only on a run, and the steps only on a held one.
+  void Pause() { demo_.Pause(); }
+  void Resume() { demo_.Resume(); }
+  bool Paused() const { return demo_.Paused(); }
+  void StepOnce() { demo_.StepOnce(); }
+  void StepOneSecond() { demo_.StepOneSecond(); }
   // "SAVE": the bytes of "Trajectoire.gif", the picture as last drawn at its
   // laid-out size, as the desktop writes them; or why there are none.
   std::vector<std::uint8_t> PictureFile(std::string& error);
@@ -53,6 +64,7 @@ class PageWindow final : public RunControls {
   void DescribePicture(const PictureDescription& description) override;
   void ShowPicture() override;
   bool DoEvents() override;
+  bool WaitForEvents() override;
 
  private:
   Raster surface_;

@@ -14,8 +14,10 @@ export const sourceDir = path.resolve(here, '../..');
 export const pagePath = path.resolve(process.env.TRAJECTOIRE_PAGE ?? path.join(sourceDir, 'build-web/trajectoire.html'));
 export const pageUrl = pathToFileURL(pagePath).href;
 
+// The room below the frame that the lesson's bar takes at most at the frame's laid-out width, wrapped.
+export const kLessonBarRoom = 200;
 // At this size the frame fits at its laid-out size: the picture is 757 x 431 pixels, as the desktop's at 100%.
-export const laidOutViewport = { width: 777, height: 553, deviceScaleFactor: 1 };
+export const laidOutViewport = { width: 777, height: 553 + kLessonBarRoom, deviceScaleFactor: 1 };
 
 // Debian's Firefox ESR, through WebDriver BiDi.
 export async function launchFirefox() {
@@ -56,22 +58,31 @@ export async function close(browser) {
 }
 
 // The page opened and started; `refused` lists every other request it made.
-export async function openPage(browser, viewport = laidOutViewport) {
+// `settings`, when given, is the address's fragment: "#speed=10&view=cart".
+export async function openPage(browser, viewport = laidOutViewport, settings = '') {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.refused = [];
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    // The program is inside the page, as a data: URL, which goes nowhere.
-    if (request.url() === pageUrl || request.url().startsWith('data:')) {
+    // The program is inside the page, as a data: URL, which goes nowhere; the
+    // animation's worker is the page's own script, handed over as a blob: URL.
+    if (request.url().replace(/#.*$/, '') === pageUrl || request.url().startsWith('data:') || request.url().startsWith('blob:')) {
       request.continue();
     } else {
       page.refused.push(request.url());
       request.abort('blockedbyclient');
     }
   });
-  await page.goto(pageUrl);
+  await page.goto(pageUrl + settings);
   return page;
+}
+
+// A key pressed with a modifier held, as Ctrl+E or Shift+S.
+export async function pressWith(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
 }
 
 export async function waitForStart(page) {

@@ -1,12 +1,23 @@
 // The page's figures beside their goals, in Debian's chromium, headless:
 // its size, the time from opening it to its first picture, how long a run at
-// 100 lasts, and the main thread's time per animation frame during a run.
-// Usage: node page_bench.mjs   (after scripts/build-web.sh)
+// 100 lasts, the main thread's time per animation frame during a run, with
+// every lesson tool on too, and the animation's export beside the desktop's.
+// Usage: node page_bench.mjs   (after scripts/build-web.sh; the desktop's
+// figure needs build-tests/src/trajectoire, or its path in TRAJECTOIRE_PROGRAM)
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import zlib from 'node:zlib';
-import { close, launch, openPage, pagePath, setSpeed, waitForRunEnabled, waitForStart } from './page.mjs';
+import {
+  close, laidOutViewport, launch, openPage, pagePath, setSpeed, sourceDir, waitForRunEnabled, waitForStart,
+} from './page.mjs';
 
 const kOpenings = 5;
+const kExports = 3;
+// Every lesson tool on, in the page's address and on the desktop's command line.
+const kEveryTool = '#view=cart&vectors&components&delta-v';
+const kEveryToolOptions = ['--view', 'cart', '--vectors', '--components', '--delta-v'];
 // A run at 100 lands on its 1669th step, at 10 ms a step.
 const kRunAt100 = 16690;
 
@@ -41,8 +52,8 @@ function line(what, figure, goal) {
 }
 
 // The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`.
-async function frameTimes(browser, speed, milliseconds) {
-  const page = await openPage(browser);
+async function frameTimes(browser, speed, milliseconds, settings = '') {
+  const page = await openPage(browser, laidOutViewport, settings);
   await page.evaluateOnNewDocument(timeTasks);
   await page.reload();
   await waitForStart(page);
@@ -87,6 +98,51 @@ try {
          `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
     line(`Longest task of the page's at ${speed}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
   }
+  const everyTool = await frameTimes(browser, 100, 0, kEveryTool);
+  line(`Every tool on: main thread per animation frame at 100, p99 of ${everyTool.frames.length}`,
+       `${percentile(everyTool.frames, 99).toFixed(2)} ms`, 'under 4 ms');
+  line("Every tool on: longest task of the page's at 100", `${everyTool.longest.toFixed(2)} ms`, 'under 50 ms');
+
+  // The animation at 100 with every tool on, from Ctrl+E to the bytes handed to the download.
+  const page = await openPage(browser, laidOutViewport, kEveryTool);
+  await waitForStart(page);
+  const pageExports = [];
+  for (let i = 0; i < kExports; ++i) {
+    pageExports.push(await page.evaluate(async () => {
+      const start = performance.now();
+      Module.exportAnimation();
+      await new Promise((resolve) => {
+        const seen = new MutationObserver(() => {
+          if (document.getElementById('animationProgress') !== null) return;
+          seen.disconnect();
+          resolve();
+        });
+        seen.observe(document.getElementById('window'), { childList: true });
+      });
+      return performance.now() - start;
+    }));
+  }
+  await page.close();
+  const program = process.env.TRAJECTOIRE_PROGRAM ?? path.join(sourceDir, 'build-tests/src/trajectoire');
+  const desktopExports = [];
+  if (fs.existsSync(program)) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-bench-')), 'animation.gif');
+    for (let i = 0; i < kExports; ++i) {
+      const start = performance.now();
+      const run = spawnSync(program, ['--export-animation', file, '--speed', '100', ...kEveryToolOptions],
+                            { stdio: ['ignore', 'ignore', 'inherit'] });
+      if (run.status === 0) desktopExports.push(performance.now() - start);
+    }
+    fs.rmSync(path.dirname(file), { recursive: true, force: true });
+  }
+  // The desktop's figure is its whole command, start included, as the page's is its worker's.
+  const pageExport = median(pageExports);
+  const desktopExport = desktopExports.length > 0 ? median(desktopExports) : NaN;
+  line(`Every tool on: the animation at 100 on the desktop, median of ${kExports}`,
+       desktopExports.length > 0 ? `${desktopExport.toFixed(0)} ms` : 'no program',
+       desktopExports.length > 0 ? 'none: the measure' : 'build it, or set TRAJECTOIRE_PROGRAM');
+  line(`Every tool on: the same in the page, from Ctrl+E, median of ${kExports}`, `${pageExport.toFixed(0)} ms`,
+       `at most 2 times the desktop's (${(pageExport / desktopExport).toFixed(2)} times)`);
 } finally {
   await close(browser);
 }

@@ -7,8 +7,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
-  pageUrl, pictureDifference,
-  runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
+  laidOutViewport, pageUrl, pictureDifference,
+  pressWith, runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
 // A run at 10 time steps per simulated second lands on its 168th step, at 10 ms a step.
@@ -171,6 +171,7 @@ describe('the page', () => {
       window.createObjectURLOfBrowser = URL.createObjectURL;
       URL.createObjectURL = () => { throw new Error('refused by the test'); };
     });
+    fs.rmSync(path.join(downloads, 'Trajectoire.gif'), { force: true });
     try {
       await page.click('#save');
       assert.equal(await page.$eval('#message', (p) => p.textContent),
@@ -262,11 +263,262 @@ describe('Firefox ESR', () => {
   });
 });
 
+// The lesson's tools: the desktop's keys, the bar's buttons, the picture's menu, the settings kept, the animation.
+// The desktop's `--export-animation --speed 10 --view cart --vectors`: its last frame is the landed picture.
+const kDesktopCartArrowsAt10 = 'cart_arrows_export_at_10.gif';
+const kToolButtons = ['cartViewButton', 'vectorsButton', 'componentsButton', 'deltaVButton'];
+// The picture's menu, as the desktop's right click lists it, with the keys it shows.
+const kMenu = [
+  ['SAVE', 'Ctrl+S'], ['Export the animation to Trajectoire-animation.gif', 'Ctrl+E'], ['Fit to the screen', 'F11'],
+  ['Seen from the cart', 'V'], ['Velocity arrows', 'A'], ['Velocity components', 'C'], ['Change of velocity Δv', 'D'],
+  ['Pause', 'P'], ['Step one time step', 'S'], ['Step one simulated second', 'Shift+S'],
+];
+
+const pressed = (page) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).getAttribute('aria-pressed')),
+                                        kToolButtons);
+const hash = (page) => page.evaluate(() => location.hash);
+// The clock of a held run reads its time to the step: "0.3 s" at 10 steps a second.
+const heldTime = async (page) => Number((await clockText(page)).replace(' s', ''));
+
+describe('the lesson tools', () => {
+  let browser;
+  let page;
+  let downloads;
+
+  before(async () => {
+    browser = await launch();
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test("V then A, and a run at 10 held by P, stepped by S and Shift+S, then let go, lands on the desktop's cart view with arrows", async () => {
+    await page.focus('#picture');
+    await page.keyboard.press('v');
+    await page.keyboard.press('a');
+    assert.deepEqual(await pressed(page), ['true', 'true', 'false', 'false']);
+    assert.equal(await hash(page), '#view=cart&vectors', 'the address keeps the tools');
+    await setSpeed(page, 10);
+    assert.equal(await page.$eval('#pauseButton', (button) => button.disabled), true, 'no pause without a run');
+
+    // Held after its first step (t = 0), so that each step shows on the clock.
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '1 s', { timeout: 5000, polling: 'mutation' });
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => document.getElementById('clock').textContent.includes('.'), { timeout: 5000 });
+    const held = await heldTime(page);
+    assert.ok(held < 16.7, `held at ${held} s, before the landing`);
+    assert.deepEqual(await page.$eval('#pauseButton', (button) => [button.getAttribute('aria-pressed'), button.disabled]),
+                     ['true', false]);
+    const heldPicture = await canvasPixels(page);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await heldTime(page), held, 'the clock holds');
+    assert.equal(pictureDifference(await canvasPixels(page), heldPicture), '', 'the picture holds');
+    assert.equal(await runEnabled(page), false, 'the run is held, not ended');
+
+    // One step is a tenth of a second at 10 steps a second, Shift+S ten of them.
+    for (const [press, further] of [[() => page.keyboard.press('s'), 0.1], [() => pressWith(page, 'Shift', 'S'), 1]]) {
+      const before = await clockText(page);
+      await press();
+      await page.waitForFunction((c) => {
+        const clock = document.getElementById('clock').textContent;
+        return clock !== c && clock.includes('.');
+      }, { timeout: 5000 }, before);
+      assert.equal((await heldTime(page)).toFixed(1), (Number(before.replace(' s', '')) + further).toFixed(1));
+    }
+    await page.keyboard.press('p');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    assert.deepEqual(await page.$eval('#pauseButton', (button) => [button.getAttribute('aria-pressed'), button.disabled]),
+                     ['false', true], 'no pause once the run has ended');
+    const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopCartArrowsAt10)));
+    assert.equal(landed, '', `the landed picture against the last frame of ${kDesktopCartArrowsAt10}`);
+  });
+
+  test('Tab goes on from SAVE to the bar, whose buttons Space and Enter press', async () => {
+    await page.focus('#save');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'cartViewButton');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Space');
+    assert.deepEqual(await pressed(page), ['true', 'true', 'true', 'false']);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await pressed(page), ['true', 'true', 'false', 'false']);
+  });
+
+  test('a page opened again in the same browser opens with the tools and speed kept', async () => {
+    const again = await openPage(browser);
+    try {
+      await waitForStart(again);
+      assert.deepEqual(await pressed(again), ['true', 'true', 'false', 'false']);
+      assert.equal(await again.$eval('#speed', (speed) => speed.valueAsNumber), 10);
+      assert.equal(await hash(again), '#speed=10&view=cart&vectors');
+      assert.deepEqual(again.refused, []);
+    } finally {
+      await again.close();
+    }
+  });
+
+  test("Ctrl+E downloads the desktop's animation bytes at 10 with the cart view and arrows; Cancel or QUIT downloads nothing", async () => {
+    const file = path.join(downloads, 'Trajectoire-animation.gif');
+    // A fragment typed into the address sets them at once.
+    await page.evaluate(() => { location.hash = 'speed=10&view=cart&vectors'; });
+    await page.waitForFunction(() => document.getElementById('speed').valueAsNumber === 10, { timeout: 5000 });
+    assert.deepEqual(await pressed(page), ['true', 'true', 'false', 'false']);
+    // Cancel at once, before the worker can have finished.
+    const shown = await page.evaluate(() => {
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
+      const box = document.getElementById('animationProgress');
+      const seen = box !== null && box.textContent.includes('Playing the throw into Trajectoire-animation.gif');
+      box.querySelector('button').click();
+      return seen && document.getElementById('animationProgress') === null;
+    });
+    assert.ok(shown, 'the progress showed with its Cancel, which closed it');
+    // "QUIT" ends the program, and the animation it was making with it.
+    const quitting = await openPage(browser);
+    try {
+      await waitForStart(quitting);
+      const ended = await quitting.evaluate(() => {
+        document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
+        const started = document.getElementById('animationProgress') !== null;
+        document.getElementById('quit').click();
+        return started && document.getElementById('animationProgress') === null;
+      });
+      assert.ok(ended, 'QUIT closed the progress');
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+    } finally {
+      await quitting.close();
+    }
+    assert.equal(fs.existsSync(file), false, 'an export cancelled or ended by QUIT downloads nothing');
+
+    await page.focus('#picture');
+    await pressWith(page, 'Control', 'e');
+    const saved = await waitForFile(file, 30000);
+    fs.rmSync(file);
+    assert.ok(saved.equals(desktopFile(kDesktopCartArrowsAt10)),
+              `the animation's ${saved.length} bytes are not ${kDesktopCartArrowsAt10}'s`);
+    assert.equal(await page.$eval('#message', (m) => m.textContent), '');
+  });
+
+  test('on a touch screen, the bar and the picture menu answer taps, at 44 CSS pixels or more', async () => {
+    const touch = await openPage(browser, { ...laidOutViewport, hasTouch: true }, '#speed=10&view=cart&vectors');
+    try {
+      await waitForStart(touch);
+      const sizes = await touch.$$eval('#lessonBar button', (buttons) =>
+        buttons.map((button) => [button.id, button.getBoundingClientRect().width, button.getBoundingClientRect().height]));
+      for (const [id, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${id} is ${width} x ${height}`);
+      const tap = async (selector) => {
+        const box = await (await touch.$(selector)).boundingBox();
+        await touch.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      };
+      await tap('#cartViewButton');
+      assert.deepEqual(await pressed(touch), ['false', 'true', 'false', 'false']);
+
+      await touch.touchscreen.tap(300, 200);
+      await touch.waitForSelector('#pictureMenu', { timeout: 5000 });
+      const entries = await touch.$$eval('#pictureMenu [role^="menuitem"]', (items) =>
+        items.map((item) => [...item.children].map((part) => part.textContent)));
+      assert.deepEqual(entries, kMenu);
+      const checks = await touch.$$eval('#pictureMenu [role="menuitemcheckbox"]',
+                                        (items) => items.map((item) => item.getAttribute('aria-checked')));
+      assert.deepEqual(checks, ['false', 'true', 'false', 'false', 'false'], 'the tools ticked as they are, no pause');
+      await tap('#pictureMenu [aria-keyshortcuts="A"]');
+      assert.equal(await touch.$('#pictureMenu'), null, 'the menu closes');
+      assert.deepEqual(await pressed(touch), ['false', 'false', 'false', 'false']);
+      assert.equal(await hash(touch), '#speed=10', 'the address keeps the speed alone');
+      assert.deepEqual(touch.refused, []);
+    } finally {
+      await touch.close();
+    }
+  });
+
+  test('where the browser refuses local storage, the tools work and say nothing of it', async () => {
+    const refusing = await browser.newPage();
+    try {
+      await refusing.setViewport(laidOutViewport);
+      await refusing.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+          get() { throw new DOMException('refused by the test', 'SecurityError'); },
+        });
+      });
+      const errors = [];
+      refusing.on('pageerror', (error) => errors.push(error.message));
+      await refusing.goto(`${pageUrl}#view=cart`);
+      await waitForStart(refusing);
+      assert.deepEqual(await pressed(refusing), ['true', 'false', 'false', 'false']);
+      await refusing.keyboard.press('d');
+      assert.equal(await hash(refusing), '#view=cart&delta-v');
+      assert.equal(await refusing.$eval('#message', (m) => m.textContent), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await refusing.close();
+    }
+  });
+});
+
+describe('the lesson tools in Firefox ESR', () => {
+  let browser;
+
+  before(async () => {
+    browser = await launchFirefox();
+  });
+
+  after(async () => {
+    await close(browser);
+  });
+
+  test("V then A give the desktop's cart view with arrows at landing and its animation; a link with settings opens with them", async () => {
+    const page = await openPage(browser);
+    await waitForStart(page);
+    await page.focus('#picture');
+    await page.keyboard.press('v');
+    await page.keyboard.press('a');
+    assert.deepEqual(await pressed(page), ['true', 'true', 'false', 'false']);
+    await setSpeed(page, 10);
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopCartArrowsAt10)));
+    assert.equal(landed, '', `the landed picture against the last frame of ${kDesktopCartArrowsAt10}`);
+    // Its puppeteer has no say over downloads: the animation's bytes are read as the page hands them to one.
+    const animation = await page.evaluate(async () => {
+      HTMLAnchorElement.prototype.click = () => {};
+      const handed = new Promise((resolve) => {
+        const createURL = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          if (blob.type === 'image/gif') resolve(blob.arrayBuffer());
+          return createURL(blob);
+        };
+      });
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'e', ctrlKey: true, bubbles: true }));
+      return Array.from(new Uint8Array(await handed));
+    });
+    assert.ok(Buffer.from(animation).equals(desktopFile(kDesktopCartArrowsAt10)),
+              `the animation's ${animation.length} bytes are not ${kDesktopCartArrowsAt10}'s`);
+    assert.deepEqual(page.refused, []);
+    await page.close();
+
+    const linked = await openPage(browser, laidOutViewport, '#speed=250&components&delta-v');
+    await waitForStart(linked);
+    assert.deepEqual(await pressed(linked), ['false', 'false', 'true', 'true']);
+    assert.equal(await linked.$eval('#speed', (speed) => speed.valueAsNumber), 250);
+    assert.deepEqual(linked.refused, []);
+    await linked.close();
+  });
+});
+
 describe('a screen of two device pixels a pixel', () => {
   test('gets a picture of twice as many pixels each way, shown at the laid-out size', async () => {
     const browser = await launch();
     try {
-      const page = await openPage(browser, { width: 777, height: 553, deviceScaleFactor: 2 });
+      const page = await openPage(browser, { ...laidOutViewport, deviceScaleFactor: 2 });
       await waitForStart(page);
       const shown = await page.$eval('#picture', (canvas) => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
       assert.deepEqual(shown, [1514, 862, 757, 431]);
