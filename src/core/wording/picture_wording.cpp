@@ -85,8 +85,7 @@ struct Wording {
 
 }  // namespace
 
-std::string WordDescription(const PictureDescription& description, const NumberText& numbers,
-                            const Translator& words) {
+std::string WordDescription(const PictureDescription& description, const NumberText& numbers, const Translator& words) {
   return std::visit(Wording{numbers, words}, description);
 }
 
