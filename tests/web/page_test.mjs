@@ -399,6 +399,22 @@ describe('a start that fails', () => {
       await close(browser);
     }
   });
+
+  test('says so in French where the browser asks for French, with the reason the browser gave', async () => {
+    const browser = await launch(['--lang=fr']);
+    try {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test'));
+      });
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      assert.match(await page.$eval('#message', (p) => p.textContent),
+                   /^Le programme n'a pas pu démarrer dans ce navigateur\u00a0: son WebAssembly a échoué \(.*refused by the test/);
+    } finally {
+      await close(browser);
+    }
+  });
 });
 
 describe('a browser without WebAssembly', () => {

@@ -58,9 +58,10 @@ Module.decimalSeparator = kDecimalSeparator[pageLanguage] || '.';
 Module.translate = qsTranslate;
 Module.arg = pageArg;
 
-// What the page says outside the program, and the sentences said before this
-// file loads (shell.html), which are worded again now.
-var kPageTexts = [
+// The two sentences shell.html says before this file loads, marked here for
+// the translation tools, which do not read HTML: shell.html must keep them
+// exactly as they stand here, and WordPage says them again in the page's language.
+var kShellSentences = [
   QT_TRANSLATE_NOOP('Page', 'This browser cannot run this page: it has no WebAssembly, or WebAssembly is switched off. ' +
                     'Open it in a current Chrome, Edge, Firefox or Safari.'),
   QT_TRANSLATE_NOOP('Page', 'The program could not start in this browser: its WebAssembly failed (%1). Reload the ' +
