@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 testing=OFF
-packages=(emscripten cmake make)
+packages=(emscripten cmake make python3)
 if [ "${1:-}" = "--tests" ]; then
   testing=ON
   packages+=(googletest)

@@ -240,6 +240,45 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être téléchargée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This browser refused the full screen.</source>
+        <translation>Ce navigateur a refusé le plein écran.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run this page: it has no WebAssembly, or WebAssembly is switched off. Open it in a current Chrome, Edge, Firefox or Safari.</source>
+        <translation>Ce navigateur ne peut pas ouvrir cette page&#xa0;: il n&apos;a pas WebAssembly, ou WebAssembly y est désactivé. Ouvrez-la dans une version récente de Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>The program could not start in this browser: its WebAssembly failed (%1). Reload the page, or open it in a current Chrome, Edge, Firefox or Safari.</source>
+        <translation>Le programme n&apos;a pas pu démarrer dans ce navigateur&#xa0;: son WebAssembly a échoué (%1). Rechargez la page, ou ouvrez-la dans une version récente de Chrome, Edge, Firefox ou Safari.</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Full screen (F11)</source>
+        <translation>Plein écran (F11)</translation>
+    </message>
+    <message>
+        <source>The program has ended. A page cannot close its own tab: close it, or start the program again.</source>
+        <translation>Le programme est terminé. Une page ne peut pas fermer son propre onglet&#xa0;: fermez-le, ou relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Relancer</translation>
+    </message>
+</context>
+<context>
     <name>PictureDescription</name>
     <message>
         <source>%1 s: the ball is at x %2, height %3, rising, right above the cart; the ball thrown from the start is at the same height.</source>

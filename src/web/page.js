@@ -25,8 +25,8 @@ Module.postRun = function () {
   var say = function (sentence) { message.textContent = sentence; };
 
   function describeSpeed() {
-    speed.setAttribute('aria-description', speed.value +
-        ' time steps per simulated second; more is slower. Takes effect at the next RUN.');
+    speed.setAttribute('aria-description', pageArg(qsTranslate('trajectoire::MainWindow',
+        '%1 time steps per simulated second; more is slower. Takes effect at the next RUN.'), speed.value));
   }
 
   // Copies into the canvas only the rectangles of the image that changed.
@@ -85,7 +85,8 @@ Module.postRun = function () {
     try {
       var length = Module._page_make_picture_file();
       if (length === 0) {
-        say('The picture could not be saved: ' + UTF8ToString(Module._page_picture_file_error()));
+        say(pageArg(qsTranslate('Page', 'The picture could not be saved: %1'),
+                    UTF8ToString(Module._page_picture_file_error())));
         return;
       }
       var start = Module._page_picture_file_bytes();
@@ -98,7 +99,7 @@ Module.postRun = function () {
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
     } catch (error) {
-      say('The picture could not be downloaded: ' + error.message);
+      say(pageArg(qsTranslate('Page', 'The picture could not be downloaded: %1'), error.message));
     }
   }
 
@@ -114,7 +115,7 @@ Module.postRun = function () {
 
   function toggleFullScreen() {
     var request = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-    if (request && request.catch) request.catch(function () { say('This browser refused the full screen.'); });
+    if (request && request.catch) request.catch(function () { say(qsTranslate('Page', 'This browser refused the full screen.')); });
   }
 
   Module.page = {
@@ -128,7 +129,11 @@ Module.postRun = function () {
       clock.removeAttribute('aria-label');
       clock.textContent = caption;
     },
-    describePicture: function (description) { canvas.setAttribute('aria-description', description); },
+    // The description, and a region that says it again at every step, as the desktop's accessible description.
+    describePicture: function (description) {
+      canvas.setAttribute('aria-description', description);
+      byId('said').textContent = description;
+    },
     pictureChanged: function () {
       if (paintPending) return;
       paintPending = true;

@@ -8,7 +8,8 @@
 #include "picture_files/gif_encoder.h"
 #include "run/step_pace.h"
 #include "scene/scene_area.h"
-#include "web/page_description.h"
+#include "web/words/page_words.h"
+#include "wording/picture_wording.h"
 
 // The page's side, in page_library.js.
 extern "C" {
@@ -28,6 +29,8 @@ constexpr unsigned kHeldRunWakeMilliseconds = 20;
 }  // namespace
 
 PageWindow::PageWindow() : surface_(kScenePixelWidth, kScenePixelHeight), demo_(*this, surface_, samples_, scene_) {
+  // The Sample lists and the clock write numbers as the desktop does in the page's language.
+  samples_.numbers = PageNumberText();
   surface_.Scale(kSceneUpperLeft, kSceneLowerRight);
   scene_.Draw(surface_, demo_.LastDrawn());
 }
@@ -101,7 +104,7 @@ void PageWindow::ShowClock(const std::string& caption) { page_show_clock(caption
 void PageWindow::ShowPicture() { page_picture_changed(); }
 
 void PageWindow::DescribePicture(const PictureDescription& description) {
-  page_describe_picture(WordForPage(description, samples_.numbers).c_str());
+  page_describe_picture(WordDescription(description, samples_.numbers, PageWords()).c_str());
 }
 
 // The browser delivers clicks and paints the canvas only while the page's

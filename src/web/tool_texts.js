@@ -17,10 +17,9 @@ var kToolTexts = {
   exportFailed: { context: 'trajectoire::AnimationExportProgress', source: 'The animation could not be saved to "%1".' },
 };
 
-// A text of the table in the page's language, its %1 filled in. The page's
-// languages replace `translate`; until then it is the English source.
+// A text of the table in the page's language, its %1 filled in.
 var toolTexts = {
-  translate: function (text) { return text.source; },
+  translate: function (text) { return qsTranslate(text.context, text.source); },
   get: function (name, argument) {
     var text = toolTexts.translate(kToolTexts[name]);
     return argument === undefined ? text : text.replace('%1', argument);

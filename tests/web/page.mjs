@@ -19,19 +19,22 @@ export const kLessonBarRoom = 200;
 // At this size the frame fits at its laid-out size: the picture is 757 x 431 pixels, as the desktop's at 100%.
 export const laidOutViewport = { width: 777, height: 553 + kLessonBarRoom, deviceScaleFactor: 1 };
 
-// Debian's Firefox ESR, through WebDriver BiDi.
-export async function launchFirefox() {
+// Debian's Firefox ESR, through WebDriver BiDi, asking for pages in `languages` (English unless told).
+export async function launchFirefox(languages = 'en-US, en') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
     headless: true,
     userDataDir: profile,
+    extraPrefsFirefox: { 'intl.accept_languages': languages },
   });
   browser.profile = profile;
   return browser;
 }
 
+// Chromium in English, whatever the machine's locale, unless `extraArgs` name a --lang. Headless,
+// only --accept-lang sets the languages a page reads (navigator.languages).
 export async function launch(extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-chromium-'));
   const args = [
@@ -41,6 +44,9 @@ export async function launch(extraArgs = []) {
     '--host-resolver-rules=MAP * ~NOTFOUND',
     ...extraArgs,
   ];
+  const language = extraArgs.find((arg) => arg.startsWith('--lang='))?.slice('--lang='.length);
+  if (language === undefined) args.push('--lang=en-US', '--accept-lang=en-US,en');
+  else if (!extraArgs.some((arg) => arg.startsWith('--accept-lang='))) args.push(`--accept-lang=${language}`);
   // Chromium's sandbox refuses to run as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({

@@ -76,6 +76,8 @@ describe('the page', () => {
                  'The cart at rest at its start, with the ball inside it; no position marked yet.');
     assert.ok(named('group', "Superposition d'un tir vertical et d'un mouvement horizontal uniforme"),
               'the frame is a group named by its caption');
+    assert.ok(named('button', 'Full screen'), 'the full screen button is named');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     const slider = nodes.find((node) => node.role === 'slider');
     assert.equal(slider.valuemin, 10);
     assert.equal(slider.valuemax, 1000);
@@ -514,6 +516,127 @@ describe('the lesson tools in Firefox ESR', () => {
   });
 });
 
+// The French of translations/trajectoire_fr.ts, with its no-break spaces.
+const nb = '\u00a0';
+const kFrenchStart = `Le chariot immobile à son point de départ, la balle posée dedans${nb}; aucune position n'est encore marquée.`;
+const kFrenchLandedAt10 = `16,7${nb}s${nb}: la balle est retombée sur le chariot en x${nb}=${nb}718${nb}; 17 positions sont ` +
+                          'marquées, une par seconde.';
+
+// Every node of the page's accessibility tree, its role and name.
+async function accessibleNodes(page) {
+  const nodes = [];
+  const walk = (node) => { nodes.push(node); (node.children ?? []).forEach(walk); };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return nodes;
+}
+
+describe('in French (chromium with --lang=fr)', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await launch(['--lang=fr']);
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+  });
+
+  test('names every control in French, and keeps the design\'s own texts as they are', async () => {
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+    const nodes = await accessibleNodes(page);
+    const names = JSON.stringify(nodes.map((n) => [n.role, n.name]));
+    const named = (role, name) => nodes.some((node) => node.role === role && node.name === name);
+    for (const [role, name] of [['button', 'RUN'], ['button', 'STOP'], ['button', 'QUIT'], ['button', 'SAVE'],
+      ['button', 'Plein écran'], ['slider', 'mouvement au ralenti'], ['image', 'Image du lancer'],
+      ['group', "Superposition d'un tir vertical et d'un mouvement horizontal uniforme"],
+      // The lesson tools' bar, in the desktop's French.
+      ['button', 'Référentiel du chariot'], ['button', 'Vecteurs vitesse'], ['button', 'Composantes de la vitesse'],
+      ['button', 'Variation de vitesse Δv'], ['button', "Exporter l'animation dans Trajectoire-animation.gif"]]) {
+      assert.ok(named(role, name), `a ${role} named ${name} in ${names}`);
+    }
+    assert.equal(nodes.find((node) => node.role === 'image').description, kFrenchStart);
+    assert.equal(nodes.find((node) => node.role === 'slider').description,
+                 `100 pas de temps par seconde simulée${nb}; plus il y en a, plus le mouvement est lent. ` +
+                 'Prend effet au prochain RUN.');
+  });
+
+  test('a run says every second and the landing in French, with a decimal comma, in a live region', async () => {
+    await setSpeed(page, 10);
+    // Everything the live region says during the run, in order.
+    await page.evaluate(() => {
+      window.saidDuringRun = [];
+      new MutationObserver(() => window.saidDuringRun.push(document.getElementById('said').textContent))
+        .observe(document.getElementById('said'), { childList: true, characterData: true, subtree: true });
+    });
+    assert.equal(await page.$eval('#said', (region) => region.getAttribute('aria-live')), 'polite');
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), `16,7 s`);
+    const said = await page.evaluate(() => window.saidDuringRun);
+    const seconds = said.slice(0, -1).map((sentence) => Number(sentence.split(nb)[0]));
+    assert.deepEqual(seconds, [...Array(17).keys()], `one sentence a second, from 0 to 16: ${JSON.stringify(said)}`);
+    // At 8 s: x = 50 + 40 x 8, height = 55 + 80 x 8 - 4.8 x 8 x 8 = 387.8 from the ground, still rising.
+    assert.equal(said[8], `8${nb}s${nb}: la balle est en x${nb}=${nb}370, à la hauteur 388, en montée, juste ` +
+                          `au-dessus du chariot${nb}; la balle lancée depuis le point de départ est à la même hauteur.`);
+    assert.equal(said.at(-1), kFrenchLandedAt10);
+    assert.equal(await page.$eval('#picture', (canvas) => canvas.getAttribute('aria-description')), kFrenchLandedAt10);
+  });
+
+  test('QUIT says in French that the program has ended, with a button to start again', async () => {
+    await page.click('#quit');
+    assert.match(await page.$eval('#ended p', (p) => p.textContent), /^Le programme est terminé\./);
+    const nodes = await accessibleNodes(page);
+    assert.ok(nodes.some((node) => node.role === 'button' && node.name === 'Relancer'),
+              `a button named Relancer in ${JSON.stringify(nodes.map((n) => [n.role, n.name]))}`);
+  });
+});
+
+describe('in French (Firefox ESR asking for French pages)', () => {
+  test('describes the picture in French and writes the flight time with a decimal comma', async () => {
+    const browser = await launchFirefox('fr-FR, fr, en-US, en');
+    try {
+      const page = await openPage(browser);
+      await waitForStart(page);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
+      assert.equal(await page.$eval('#said', (region) => region.textContent), kFrenchStart);
+      assert.equal(await page.$eval('#picture', (canvas) => canvas.getAttribute('aria-label')), 'Image du lancer');
+      assert.equal(await page.$eval('#fullScreen', (button) => button.textContent), 'Plein écran');
+      await setSpeed(page, 10);
+      await page.click('#run');
+      await waitForRunEnabled(page, kRunAt10);
+      assert.equal(await clockText(page), '16,7 s');
+      assert.equal(await page.$eval('#said', (region) => region.textContent), kFrenchLandedAt10);
+      assert.deepEqual(page.refused, []);
+    } finally {
+      await close(browser);
+    }
+  });
+});
+
+describe('the language chosen from the browser\'s languages', () => {
+  test('is the first the translations have, English where none is', async () => {
+    const browser = await launch();
+    try {
+      const page = await openPage(browser);
+      await waitForStart(page);
+      const cases = [
+        [['fr-CA', 'en'], 'fr'], [['de-DE', 'fr'], 'fr'], [['en-GB', 'fr'], 'en'], [['de', 'es'], 'en'],
+        [['FR_be'], 'fr'], [[], 'en'],
+      ];
+      for (const [languages, expected] of cases) {
+        assert.equal(await page.evaluate((list) => ChoosePageLanguage(list), languages), expected,
+                     `for ${JSON.stringify(languages)}`);
+      }
+    } finally {
+      await close(browser);
+    }
+  });
+});
+
 describe('a screen of two device pixels a pixel', () => {
   test('gets a picture of twice as many pixels each way, shown at the laid-out size', async () => {
     const browser = await launch();
@@ -552,6 +675,22 @@ describe('a start that fails', () => {
       }
     });
   }
+
+  test('says so in French where the browser asks for French, with the reason the browser gave', async () => {
+    const browser = await launch(['--lang=fr']);
+    try {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        WebAssembly.instantiate = () => Promise.reject(new Error('refused by the test'));
+      });
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      assert.match(await page.$eval('#message', (p) => p.textContent),
+                   /^Le programme n'a pas pu démarrer dans ce navigateur\u00a0: son WebAssembly a échoué \(.*refused by the test/);
+    } finally {
+      await close(browser);
+    }
+  });
 });
 
 describe('a browser without WebAssembly', () => {
@@ -566,6 +705,18 @@ describe('a browser without WebAssembly', () => {
       assert.match(message, /WebAssembly/);
       assert.ok(await page.$eval('#message', (p) => p.getBoundingClientRect().height > 0), 'the sentence shows');
       assert.deepEqual(page.refused, []);
+    } finally {
+      await close(browser);
+    }
+  });
+
+  test('is told so in French where the browser asks for French', async () => {
+    const browser = await launch(['--js-flags=--jitless', '--lang=fr']);
+    try {
+      const page = await openPage(browser);
+      await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 10000 });
+      assert.match(await page.$eval('#message', (p) => p.textContent),
+                   /^Ce navigateur ne peut pas ouvrir cette page\u00a0: il n'a pas WebAssembly/);
     } finally {
       await close(browser);
     }
