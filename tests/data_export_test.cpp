@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "data_export/column_headings.h"
@@ -32,6 +34,14 @@ TEST(DataExportTest, IsTheCsvOfAWholeRunAtASpeedTheScrollBarHas) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 18);
   EXPECT_THROW(ExportData(9, ViewFrame::Ground, NumberText(".")), std::invalid_argument);
   EXPECT_THROW(ExportData(1001, ViewFrame::Cart, NumberText(".")), std::invalid_argument);
+}
+
+// The web page's tests hold its CSV download to this file: it must stay the desktop's very bytes.
+TEST(DataExportTest, AtTenInEnglishIsTheFileThePageIsHeldTo) {
+  std::ifstream file(TRAJECTOIRE_TEST_DATA "/export_data_at_10.csv", std::ios::binary);
+  ASSERT_TRUE(file) << "tests/data/export_data_at_10.csv";
+  const std::string kept{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(ExportData(10, ViewFrame::Ground, NumberText(".")), kept);
 }
 
 }  // namespace

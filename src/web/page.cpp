@@ -13,6 +13,8 @@ std::vector<std::uint8_t> pictureFile;
 std::string pictureError;
 // The changed rectangles as the page reads them: left, top, width, height each.
 std::vector<int> changedRects;
+// The last text the data view asked for, kept until it asks for the next.
+std::string dataText;
 
 }  // namespace
 
@@ -46,6 +48,26 @@ EMSCRIPTEN_KEEPALIVE int page_update_image() {
   return static_cast<int>(changedRects.size() / 4);
 }
 EMSCRIPTEN_KEEPALIVE const int* page_changed_rects() { return changedRects.data(); }
+
+// The samples as data: page_data_follow() takes them again and says whether
+// they changed; then the rows' numbers as floats, kColumnCount a row, or as texts.
+EMSCRIPTEN_KEEPALIVE int page_data_follow() { return window->FollowData() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int page_data_rows() { return window->Data().RowCount(); }
+EMSCRIPTEN_KEEPALIVE int page_data_seen_from_cart() { return window->Data().view() == trajectoire::ViewFrame::Cart; }
+EMSCRIPTEN_KEEPALIVE const float* page_data_values() { return window->Data().Values().data(); }
+EMSCRIPTEN_KEEPALIVE const char* page_data_cells() {
+  dataText = window->Data().Cells();
+  return dataText.c_str();
+}
+// With the headings one a line: the CSV file, and the clipboard's text of rows first to last (all if last < first).
+EMSCRIPTEN_KEEPALIVE const char* page_data_csv(const char* headings) {
+  dataText = window->Data().Csv(headings);
+  return dataText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* page_data_tab_separated(const char* headings, int first, int last) {
+  dataText = window->Data().TabSeparated(headings, first, last);
+  return dataText.c_str();
+}
 
 }  // extern "C"
 

@@ -50,11 +50,13 @@ Module.postRun = function () {
   // The frame fits the browser's window, centred across it and a third of the
   // free height down, as the desktop places it on the screen; the picture is
   // drawn again at the screen's pixels for that size.
+  // The window's room is the browser's window less what the data view takes.
   function layOut() {
-    var zoom = Math.min(window.innerWidth / kFrameWidth, window.innerHeight / kFrameHeight);
+    var room = { width: windowBox.clientWidth, height: windowBox.clientHeight };
+    var zoom = Math.min(room.width / kFrameWidth, room.height / kFrameHeight);
     windowBox.style.setProperty('--zoom', String(zoom));
-    frame.style.left = (window.innerWidth - kFrameWidth * zoom) / 2 + 'px';
-    frame.style.top = (window.innerHeight - kFrameHeight * zoom) / 3 + 'px';
+    frame.style.left = (room.width - kFrameWidth * zoom) / 2 + 'px';
+    frame.style.top = (room.height - kFrameHeight * zoom) / 3 + 'px';
     var ratio = window.devicePixelRatio || 1;
     if (!Module._page_set_pixel_scale(zoom * ratio)) return;
     var width = Module._page_image_width();
@@ -95,6 +97,7 @@ Module.postRun = function () {
   function quitProgram() {
     quit = true;
     Module._page_quit();
+    Module.dataView.close();
     windowBox.classList.add('hidden');
     byId('ended').classList.remove('hidden');
     byId('again').focus();
@@ -150,6 +153,7 @@ Module.postRun = function () {
     speed.dispatchEvent(new Event('change', { bubbles: true }));
   });
   document.addEventListener('keydown', function (event) {
+    if (event.defaultPrevented) return;
     if ((event.ctrlKey || event.metaKey) && (event.key === 's' || event.key === 'S')) {
       event.preventDefault();
       save();
@@ -163,6 +167,7 @@ Module.postRun = function () {
   describeSpeed();
   Module._page_describe_again();
   windowBox.classList.remove('hidden');
+  startDataView({ say: say, layOut: layOut, ended: function () { return quit; } });
   layOut();
   canvas.focus();
   Module.started = true;

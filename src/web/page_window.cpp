@@ -16,6 +16,7 @@ int page_speed_value();
 void page_set_run_enabled(int enabled);
 void page_show_clock(const char* caption);
 void page_picture_changed();
+void page_samples_changed();
 void page_describe_picture(const char* description);
 }
 
@@ -88,7 +89,13 @@ void PageWindow::SetRunEnabled(bool enabled) { page_set_run_enabled(enabled ? 1 
 
 void PageWindow::ShowClock(const std::string& caption) { page_show_clock(caption.c_str()); }
 
-void PageWindow::ShowPicture() { page_picture_changed(); }
+void PageWindow::SamplesChanged() { page_samples_changed(); }
+
+// A picture drawn in another frame shows other rows: the data follows it.
+void PageWindow::ShowPicture() {
+  if (scene_.tools().view != data_.view()) page_samples_changed();
+  page_picture_changed();
+}
 
 void PageWindow::DescribePicture(const PictureDescription& description) {
   page_describe_picture(WordForPage(description, samples_.numbers).c_str());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "experiment/sample_lists.h"
+#include "lesson/lesson_tools.h"
+#include "sample_data/sample_row.h"
+
+namespace trajectoire {
+
+// The samples as the page's table, graphs, clipboard and CSV read them: the
+// rows the desktop's data window shows for the same run, in the frame shown,
+// so that every one of them gives the same numbers.
+class PageData {
+ public:
+  // Takes the rows of `samples` seen in `view` again; returns whether they
+  // are other than those held (a new sample, a new run or another frame).
+  bool Follow(const SampleLists& samples, ViewFrame view);
+
+  ViewFrame view() const { return view_; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Every row's numbers, a row after the other, as floats for the graphs.
+  const std::vector<float>& Values() const { return values_; }
+  // Every row's numbers as the table writes them: a tab between them, a line a row.
+  std::string Cells() const;
+  // With the headings given one a line: the desktop's "Save as CSV" bytes,
+  // and its clipboard's text for the rows `first` to `last` (all where `last` < `first`).
+  std::string Csv(std::string_view headings) const;
+  std::string TabSeparated(std::string_view headings, int first, int last) const;
+
+ private:
+  std::vector<SampleRow> rows_;
+  std::vector<float> values_;
+  NumberText numbers_;
+  ViewFrame view_ = ViewFrame::Ground;
+};
+
+// Headings given one a line, as the page hands them over; missing ones are empty.
+ColumnHeadings HeadingsFromLines(std::string_view lines);
+
+}  // namespace trajectoire
