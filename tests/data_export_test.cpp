@@ -36,12 +36,18 @@ TEST(DataExportTest, IsTheCsvOfAWholeRunAtASpeedTheScrollBarHas) {
   EXPECT_THROW(ExportData(1001, ViewFrame::Cart, NumberText(".")), std::invalid_argument);
 }
 
-// The web page's tests hold its CSV download to this file: it must stay the desktop's very bytes.
-TEST(DataExportTest, AtTenInEnglishIsTheFileThePageIsHeldTo) {
-  std::ifstream file(TRAJECTOIRE_TEST_DATA "/export_data_at_10.csv", std::ios::binary);
-  ASSERT_TRUE(file) << "tests/data/export_data_at_10.csv";
-  const std::string kept{std::istreambuf_iterator<char>(file), {}};
-  EXPECT_EQ(ExportData(10, ViewFrame::Ground, NumberText(".")), kept);
+// The web page's tests hold its CSV downloads to these files: they must stay the desktop's very bytes.
+TEST(DataExportTest, AtTenInEnglishIsWhatThePageIsHeldTo) {
+  const struct {
+    ViewFrame view;
+    const char* file;
+  } cases[] = {{ViewFrame::Ground, "export_data_at_10.csv"}, {ViewFrame::Cart, "export_data_at_10_cart.csv"}};
+  for (const auto& [view, name] : cases) {
+    std::ifstream file(std::string(TRAJECTOIRE_TEST_DATA "/") + name, std::ios::binary);
+    ASSERT_TRUE(file) << name;
+    const std::string kept{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(ExportData(10, view, NumberText(".")), kept) << name;
+  }
 }
 
 }  // namespace
