@@ -316,8 +316,13 @@ function startDataView(shell) {
   toggle.setAttribute('aria-expanded', 'false');
   toggle.setAttribute('aria-controls', 'data');
   document.getElementById('window').appendChild(toggle);
-  // Beside the "Full screen" button, as wide as its words make it.
-  document.body.style.setProperty('--toggle-right', document.getElementById('fullScreen').offsetWidth + 8 + 'px');
+  // Beside the "Full screen" button, however wide its words make it.
+  var fullScreen = document.getElementById('fullScreen');
+  var placeToggle = function () {
+    document.body.style.setProperty('--toggle-right', fullScreen.offsetWidth + 8 + 'px');
+  };
+  placeToggle();
+  if (typeof ResizeObserver === 'function') new ResizeObserver(placeToggle).observe(fullScreen);
 
   var measureContext = document.createElement('canvas').getContext('2d');
   var measureWith = function (font, text) {
@@ -477,8 +482,9 @@ function startDataView(shell) {
 
   // The graphs as laid out, each whole, in one PNG picture at the screen's pixels.
   function saveGraph() {
+    // With the browser's reason where it gives one.
     var failed = function (error) {
-      shell.say(dataWord('graphFailed', kGraphFileName) + ' ' + (error && error.message ? error.message : ''));
+      shell.say(dataWord('graphFailed', kGraphFileName) + (error && error.message ? ' ' + error.message : ''));
     };
     try {
       var ratio = window.devicePixelRatio || 1;
@@ -500,14 +506,18 @@ function startDataView(shell) {
                               place.width * ratio, place.height * ratio);
             resolve();
           };
-          image.onerror = function () { reject(new Error('the graph could not be drawn')); };
+          image.onerror = function () { reject(null); };
         });
         image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(svg));
         return loaded;
       });
       Promise.all(pictures).then(function () {
         canvas.toBlob(function (blob) {
-          if (blob) downloadFile(blob, kGraphFileName); else failed(null);
+          try {
+            if (blob) downloadFile(blob, kGraphFileName); else failed(null);
+          } catch (error) {
+            failed(error);
+          }
         }, 'image/png');
       }).catch(failed);
     } catch (error) {

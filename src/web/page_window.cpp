@@ -54,7 +54,7 @@ std::vector<std::uint8_t> PageWindow::PictureFile(std::string& error) {
 bool PageWindow::SetPixelScale(double scale) {
   if (!surface_.SetPixelScale(scale)) return false;
   scene_.Draw(surface_, demo_.LastDrawn());
-  page_picture_changed();
+  ShowPicture();
   return true;
 }
 

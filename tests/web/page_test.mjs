@@ -355,6 +355,31 @@ describe('the samples as data', () => {
     // Three graphs of lines, marks and texts on white: some kilobytes, far less than the raw pixels.
     assert.ok(saved.length > 10000 && saved.length < laidOut[0] * laidOut[1] * 4, `${saved.length} bytes`);
   });
+
+  test('a download the browser refuses is said in a sentence naming the file, not passed over', async () => {
+    const cases = [
+      ['#dataCsv', 'The samples could not be saved to "Trajectoire.csv". refused by the test'],
+      ['#dataGraph', 'The graphs could not be saved to "Trajectoire-graph.png". refused by the test'],
+    ];
+    for (const [button, sentence] of cases) {
+      await page.evaluate(() => {
+        document.getElementById('message').textContent = '';
+        window.keptCreateObjectURL = URL.createObjectURL;
+        URL.createObjectURL = () => { throw new Error('refused by the test'); };
+      });
+      try {
+        await page.click(button);
+        await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 5000 });
+        assert.equal(await page.$eval('#message', (message) => message.textContent), sentence);
+      } finally {
+        await page.evaluate(() => {
+          URL.createObjectURL = window.keptCreateObjectURL;
+          document.getElementById('message').textContent = '';
+        });
+      }
+    }
+    assert.deepEqual(fs.readdirSync(downloads), [], 'nothing downloaded');
+  });
 });
 
 describe('the samples as data on any screen', () => {
