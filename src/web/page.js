@@ -47,10 +47,10 @@ Module.postRun = function () {
     if (performance.getEntriesByName('first picture').length === 0) performance.mark('first picture');
   }
 
-  // The frame fits the browser's window, centred across it and a third of the
-  // free height down, as the desktop places it on the screen; the picture is
-  // drawn again at the screen's pixels for that size.
-  // The window's room is the browser's window less what the data view takes.
+  // The frame fits its room (the browser's window, less the data view's share
+  // when it is open), centred across it and a third of the free height down,
+  // as the desktop places it on the screen; the picture is drawn again at the
+  // screen's pixels for that size.
   function layOut() {
     var room = { width: windowBox.clientWidth, height: windowBox.clientHeight };
     var zoom = Math.min(room.width / kFrameWidth, room.height / kFrameHeight);
