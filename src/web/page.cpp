@@ -49,14 +49,15 @@ EMSCRIPTEN_KEEPALIVE int page_update_image() {
 }
 EMSCRIPTEN_KEEPALIVE const int* page_changed_rects() { return changedRects.data(); }
 
-// The samples as data: page_data_follow() takes them again and says whether
-// they changed; then the rows' numbers as floats, kColumnCount a row, or as texts.
-EMSCRIPTEN_KEEPALIVE int page_data_follow() { return window->FollowData() ? 1 : 0; }
+// The samples as data: page_data_follow() takes them again and says how many
+// rows it kept; then the rows' numbers as floats, kColumnCount a row, or as
+// texts from a row on.
+EMSCRIPTEN_KEEPALIVE int page_data_follow() { return window->FollowData(); }
 EMSCRIPTEN_KEEPALIVE int page_data_rows() { return window->Data().RowCount(); }
 EMSCRIPTEN_KEEPALIVE int page_data_seen_from_cart() { return window->Data().view() == trajectoire::ViewFrame::Cart; }
 EMSCRIPTEN_KEEPALIVE const float* page_data_values() { return window->Data().Values().data(); }
-EMSCRIPTEN_KEEPALIVE const char* page_data_cells() {
-  dataText = window->Data().Cells();
+EMSCRIPTEN_KEEPALIVE const char* page_data_cells(int first) {
+  dataText = window->Data().Cells(first);
   return dataText.c_str();
 }
 // With the headings one a line: the CSV file, and the clipboard's text of rows first to last (all if last < first).

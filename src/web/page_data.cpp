@@ -9,25 +9,41 @@
 
 namespace trajectoire {
 
-bool PageData::Follow(const SampleLists& samples, ViewFrame view) {
-  std::vector<SampleRow> rows = SampleRows(samples, FrameOfReference(view));
-  const bool changed =
-      rows != rows_ || view != view_ || samples.numbers.DecimalSeparator() != numbers_.DecimalSeparator();
-  if (!changed) return false;
-  rows_ = std::move(rows);
+int PageData::Follow(const SampleLists& samples, ViewFrame view) {
+  const int count = samples.lstX.ListCount();
+  int kept = 0;
+  if (view == view_ && samples.numbers.DecimalSeparator() == numbers_.DecimalSeparator()) {
+    const int held = std::min(count, RowCount());
+    while (kept < held && samples.lstX.List(kept) == xs_[kept] && samples.lstY.List(kept) == ys_[kept] &&
+           samples.T(kept) == times_[kept]) {
+      ++kept;
+    }
+  }
   view_ = view;
   numbers_ = samples.numbers;
-  values_.clear();
-  for (const SampleRow& row : rows_) values_.insert(values_.end(), row.values.begin(), row.values.end());
-  return true;
+  rows_.resize(kept);
+  xs_.resize(kept);
+  ys_.resize(kept);
+  times_.resize(kept);
+  for (const SampleRow& row : SampleRows(samples, FrameOfReference(view), kept)) rows_.push_back(row);
+  for (int index = kept; index < count; ++index) {
+    xs_.push_back(samples.lstX.List(index));
+    ys_.push_back(samples.lstY.List(index));
+    times_.push_back(samples.T(index));
+  }
+  values_.resize(static_cast<std::size_t>(kept) * kColumnCount);
+  for (int index = kept; index < count; ++index) {
+    values_.insert(values_.end(), rows_[index].values.begin(), rows_[index].values.end());
+  }
+  return kept;
 }
 
-std::string PageData::Cells() const {
+std::string PageData::Cells(int first) const {
   std::string cells;
-  for (const SampleRow& row : rows_) {
+  for (int index = std::max(first, 0); index < RowCount(); ++index) {
     for (int column = 0; column < kColumnCount; ++column) {
       if (column > 0) cells += '\t';
-      cells += numbers_.FromSingle(row.values[column]);
+      cells += numbers_.FromSingle(rows_[index].values[column]);
     }
     cells += '\n';
   }

@@ -15,16 +15,17 @@ namespace trajectoire {
 // so that every one of them gives the same numbers.
 class PageData {
  public:
-  // Takes the rows of `samples` seen in `view` again; returns whether they
-  // are other than those held (a new sample, a new run or another frame).
-  bool Follow(const SampleLists& samples, ViewFrame view);
+  // Takes the rows of `samples` seen in `view` again, and returns how many of
+  // those held before it kept: a new sample keeps them all and adds its row, a
+  // new run or another frame keeps none. Only the rows after them are read.
+  int Follow(const SampleLists& samples, ViewFrame view);
 
   ViewFrame view() const { return view_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
   // Every row's numbers, a row after the other, as floats for the graphs.
   const std::vector<float>& Values() const { return values_; }
-  // Every row's numbers as the table writes them: a tab between them, a line a row.
-  std::string Cells() const;
+  // The numbers of the rows from `first` on as the table writes them: a tab between them, a line a row.
+  std::string Cells(int first) const;
   // With the headings given one a line: the desktop's "Save as CSV" bytes,
   // and its clipboard's text for the rows `first` to `last` (all where `last` < `first`).
   std::string Csv(std::string_view headings) const;
@@ -33,6 +34,10 @@ class PageData {
  private:
   std::vector<SampleRow> rows_;
   std::vector<float> values_;
+  // What each row was read from: the lists' texts and the time.
+  std::vector<std::string> xs_;
+  std::vector<std::string> ys_;
+  std::vector<float> times_;
   NumberText numbers_;
   ViewFrame view_ = ViewFrame::Ground;
 };

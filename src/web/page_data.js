@@ -139,8 +139,10 @@ function wrapWords(text, width, measure) {
 
 // One graph as SVG, `width` CSS pixels wide, its height as its texts need:
 // every text is laid out whole, wrapped where the width is short, and drawn
-// with attributes of its own, so that the picture of it ("Save graph") is the graph as shown.
-function drawGraph(graph, rows, seenFromTheCart, width, measureWith) {
+// with attributes of its own, so that the picture of it ("Save graph") is the
+// graph as shown. Returns the SVG and showRows(rows), which draws the curves
+// of those rows in it: a new sample changes only them.
+function drawGraph(graph, seenFromTheCart, width, measureWith) {
   var measure = function (font) { return function (text) { return measureWith(font, text); }; };
   var labelWidth = measure(kGraphFont);
   var titleWidth = measure(kGraphTitleFont);
@@ -210,17 +212,28 @@ function drawGraph(graph, rows, seenFromTheCart, width, measureWith) {
     return { fill: 'none', stroke: curve.colour, 'stroke-width': (curve.wide ? kWideFactor : 1) * kLineWidth,
              'stroke-dasharray': curve.dashed ? '6 4' : 'none', 'stroke-linejoin': 'round' };
   };
-  graph.curves.forEach(function (curve) {
+  var curveGroups = graph.curves.map(function (curve) {
     var group = svgElement('g', { class: 'curve' });
-    var points = rows.map(function (row) { return xOf(row[0]) + ',' + yOf(row[curve.column]); });
-    if (points.length > 1) {
-      var attributes = lineAttributes(curve);
-      attributes.points = points.join(' ');
-      group.appendChild(svgElement('polyline', attributes));
-    }
-    rows.forEach(function (row) { drawMark(group, curve, xOf(row[0]), yOf(row[curve.column])); });
     svg.appendChild(group);
+    return group;
   });
+  // The curve's line first, then a mark a row; rows that only add to those drawn add their marks.
+  var drawnRows = 0;
+  var showRows = function (rows, onlyAdds) {
+    var from = onlyAdds ? Math.min(drawnRows, rows.length) : 0;
+    graph.curves.forEach(function (curve, index) {
+      var group = curveGroups[index];
+      if (from === 0) {
+        group.replaceChildren(svgElement('polyline', lineAttributes(curve)));
+      }
+      var points = rows.map(function (row) { return xOf(row[0]) + ',' + yOf(row[curve.column]); });
+      group.firstChild.setAttribute('points', points.join(' '));
+      for (var row = from; row < rows.length; ++row) {
+        drawMark(group, curve, xOf(rows[row][0]), yOf(rows[row][curve.column]));
+      }
+    });
+    drawnRows = rows.length;
+  };
 
   // The legend below, an entry a curve, on as many lines as the width needs.
   var entries = graph.curves.map(function (curve) {
@@ -260,7 +273,7 @@ function drawGraph(graph, rows, seenFromTheCart, width, measureWith) {
   var height = Math.ceil(y + line);
   svg.setAttribute('height', height);
   svg.setAttribute('viewBox', '0 0 ' + width + ' ' + height);
-  return svg;
+  return { svg: svg, showRows: showRows };
 }
 
 function startDataView(shell) {
@@ -325,24 +338,34 @@ function startDataView(shell) {
   if (typeof ResizeObserver === 'function') new ResizeObserver(placeToggle).observe(fullScreen);
 
   var measureContext = document.createElement('canvas').getContext('2d');
+  var measured = new Map();
   var measureWith = function (font, text) {
-    measureContext.font = font;
-    return measureContext.measureText(text).width;
+    var key = font + '|' + text;
+    if (!measured.has(key)) {
+      measureContext.font = font;
+      measured.set(key, measureContext.measureText(text).width);
+    }
+    return measured.get(key);
   };
 
   var shown = { rows: [], cells: [], seenFromTheCart: null };
 
+  // The rows again, as the program has them; those it kept are not read again.
   function readRows() {
-    Module._page_data_follow();
+    var kept = Module._page_data_follow();
     var count = Module._page_data_rows();
+    var seenFromTheCart = Module._page_data_seen_from_cart() === 1;
+    var onlyAdds = seenFromTheCart === shown.seenFromTheCart && kept >= shown.cells.length;
+    var first = onlyAdds ? shown.cells.length : 0;
     var values = new Float32Array(HEAPF32.buffer, Module._page_data_values(), count * kDataColumnCount);
-    var rows = [];
-    for (var row = 0; row < count; ++row) {
+    var rows = onlyAdds ? shown.rows.slice() : [];
+    for (var row = first; row < count; ++row) {
       rows.push(Array.from(values.subarray(row * kDataColumnCount, (row + 1) * kDataColumnCount)));
     }
-    var text = UTF8ToString(Module._page_data_cells());
-    var cells = text === '' ? [] : text.replace(/\n$/, '').split('\n').map(function (line) { return line.split('\t'); });
-    return { rows: rows, cells: cells, seenFromTheCart: Module._page_data_seen_from_cart() === 1 };
+    var text = UTF8ToString(Module._page_data_cells(first));
+    var added = text === '' ? [] : text.replace(/\n$/, '').split('\n').map(function (line) { return line.split('\t'); });
+    return { rows: rows, cells: (onlyAdds ? shown.cells : []).concat(added), seenFromTheCart: seenFromTheCart,
+             onlyAdds: onlyAdds };
   }
 
   function showHeadings(seenFromTheCart) {
@@ -365,25 +388,39 @@ function startDataView(shell) {
     return row;
   }
 
-  function drawGraphs() {
+  // Each graph's width, kept as its box changes rather than asked for at every
+  // sample, which would make the browser lay the page out there and then.
+  var graphWidths = graphBoxes.map(function () { return 0; });
+  var drawnGraphs = graphBoxes.map(function () { return { width: 0, seenFromTheCart: null, showRows: null }; });
+  function measureGraphs() {
+    graphBoxes.forEach(function (box, index) { graphWidths[index] = Math.floor(box.clientWidth); });
+  }
+
+  // A graph is drawn again at another width or in another frame; a sample only adds to its curves.
+  function drawGraphs(onlyAdds) {
     kDataGraphs.forEach(function (graph, index) {
       var box = graphBoxes[index];
-      var title = [dataWord(graph.title)].concat(shown.seenFromTheCart ? [dataWord('seenFromTheCart')] : []);
-      box.setAttribute('aria-label', title.join(', '));
-      box.setAttribute('aria-description', dataWord(graph.description));
-      var width = Math.floor(box.clientWidth);
+      var width = graphWidths[index];
+      var drawn = drawnGraphs[index];
       if (width <= 0) return;
-      var svg = drawGraph(graph, shown.rows, shown.seenFromTheCart, width, measureWith);
-      svg.setAttribute('aria-hidden', 'true');
-      box.replaceChildren(svg);
+      var redrawn = width !== drawn.width || shown.seenFromTheCart !== drawn.seenFromTheCart;
+      if (redrawn) {
+        var title = [dataWord(graph.title)].concat(shown.seenFromTheCart ? [dataWord('seenFromTheCart')] : []);
+        box.setAttribute('aria-label', title.join(', '));
+        box.setAttribute('aria-description', dataWord(graph.description));
+        var made = drawGraph(graph, shown.seenFromTheCart, width, measureWith);
+        made.svg.setAttribute('aria-hidden', 'true');
+        box.replaceChildren(made.svg);
+        drawnGraphs[index] = { width: width, seenFromTheCart: shown.seenFromTheCart, showRows: made.showRows };
+      }
+      drawnGraphs[index].showRows(shown.rows, onlyAdds && !redrawn);
     });
   }
 
   // New rows are added to the table; a new run or another frame shows it afresh.
   function show() {
     var data = readRows();
-    var onlyAdds = data.seenFromTheCart === shown.seenFromTheCart && data.cells.length >= shown.cells.length &&
-                   shown.cells.every(function (cells, row) { return cells.join('\t') === data.cells[row].join('\t'); });
+    var onlyAdds = data.onlyAdds;
     if (!onlyAdds) {
       showHeadings(data.seenFromTheCart);
       body.replaceChildren();
@@ -392,7 +429,7 @@ function startDataView(shell) {
       body.appendChild(rowElement(data.cells[row]));
     }
     shown = data;
-    drawGraphs();
+    drawGraphs(onlyAdds);
   }
 
   function isOpen() { return !panel.classList.contains('hidden'); }
@@ -423,6 +460,7 @@ function startDataView(shell) {
     }
     if (!shell.ended()) shell.layOut();
     if (open) {
+      measureGraphs();
       show();
       table.focus();
     } else if (panel.contains(document.activeElement)) {
@@ -555,18 +593,18 @@ function startDataView(shell) {
     shell.layOut();
   });
   if (typeof ResizeObserver === 'function') {
-    var lastWidth = 0;
-    new ResizeObserver(function () {
-      var width = graphBoxes[0].clientWidth;
-      if (width === lastWidth || !isOpen()) return;
-      lastWidth = width;
+    var resized = new ResizeObserver(function () {
+      if (!isOpen()) return;
+      measureGraphs();
       drawGraphs();
-    }).observe(graphsBox);
+    });
+    graphBoxes.forEach(function (box) { resized.observe(box); });
   }
 
   Module.dataView = {
+    // Closed, the view reads the rows when it opens.
     samplesChanged: function () {
-      if (isOpen()) show(); else Module._page_data_follow();
+      if (isOpen()) show();
     },
     open: function () { setOpen(true); },
     close: function () { setOpen(false); },

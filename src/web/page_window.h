@@ -48,8 +48,8 @@ class PageWindow final : public RunControls {
   int ImageWidth() const { return surface_.width(); }
   int ImageHeight() const { return surface_.height(); }
   // The samples of the current or last run, in the frame the picture shows,
-  // taken again; returns whether they changed since the page last read them.
-  bool FollowData() { return data_.Follow(samples_, scene_.tools().view); }
+  // taken again; returns how many rows they kept from the page's last reading.
+  int FollowData() { return data_.Follow(samples_, scene_.tools().view); }
   const PageData& Data() const { return data_; }
 
   std::int16_t SpeedValue() const override;

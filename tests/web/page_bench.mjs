@@ -4,7 +4,9 @@
 // Usage: node page_bench.mjs   (after scripts/build-web.sh)
 import fs from 'node:fs';
 import zlib from 'node:zlib';
-import { close, launch, openPage, pagePath, setSpeed, waitForRunEnabled, waitForStart } from './page.mjs';
+import {
+  close, laidOutViewport, launch, openPage, pagePath, setSpeed, waitForRunEnabled, waitForStart,
+} from './page.mjs';
 
 const kOpenings = 5;
 // A run at 100 lands on its 1669th step, at 10 ms a step.
@@ -40,13 +42,17 @@ function line(what, figure, goal) {
   console.log(`${what.padEnd(58)} ${figure.padStart(12)}   goal: ${goal}`);
 }
 
-// The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`.
-async function frameTimes(browser, speed, milliseconds) {
-  const page = await openPage(browser);
+// The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`
+// (all of it for 0), with the table and graphs open where `withData`.
+async function frameTimes(browser, speed, milliseconds, withData = false) {
+  // Wide enough that the view beside the frame (two fifths of the window) leaves the
+  // picture at its laid-out size, as without it: the same pixels to draw.
+  const page = await openPage(browser, withData ? { ...laidOutViewport, width: Math.ceil(laidOutViewport.width / 0.6) } : laidOutViewport);
   await page.evaluateOnNewDocument(timeTasks);
   await page.reload();
   await waitForStart(page);
   await setSpeed(page, speed);
+  if (withData) await page.click('#dataToggle');
   await page.evaluate(() => { window.pageTasks = []; });
   const start = Date.now();
   await page.click('#run');
@@ -86,6 +92,14 @@ try {
     line(`Main thread per animation frame at ${speed}, p99 of ${run.frames.length}`,
          `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
     line(`Longest task of the page's at ${speed}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
+  }
+  // At 10 a sample comes every tenth of a second: the most often the table and graphs grow.
+  for (const withData of [false, true]) {
+    const run = await frameTimes(browser, 10, 0, withData);
+    const what = withData ? 'at 10, table and graphs open' : 'at 10';
+    line(`Main thread per animation frame ${what}, p99 of ${run.frames.length}`,
+         `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
+    line(`Longest task of the page's ${what}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
   }
 } finally {
   await close(browser);
