@@ -100,6 +100,11 @@ var kWideDiscFactor = 2;
 var kRingAroundDiscFactor = 1.5;
 var kLegendSample = 28;
 
+// The view's share of the window at least, and its least room: a graph across, a few rows down.
+var kDataShare = 0.4;
+var kDataLeastWidth = 300;
+var kDataLeastHeight = 240;
+
 var kGraphFileName = 'Trajectoire-graph.png';
 var kDataFileName = 'Trajectoire.csv';
 
@@ -439,11 +444,11 @@ function startDataView(shell) {
   function placePanel() {
     var width = window.innerWidth;
     var height = window.innerHeight;
-    var frameRatio = 777 / 553;
-    var beside = Math.min(width, Math.max(width - height * frameRatio, 0.4 * width, 300));
-    var below = Math.min(height, Math.max(height - width / frameRatio, 0.4 * height, 240));
-    var zoomBeside = Math.min((width - beside) / 777, height / 553);
-    var zoomBelow = Math.min(width / 777, (height - below) / 553);
+    var frameRatio = kFrameWidth / kFrameHeight;
+    var beside = Math.min(width, Math.max(width - height * frameRatio, kDataShare * width, kDataLeastWidth));
+    var below = Math.min(height, Math.max(height - width / frameRatio, kDataShare * height, kDataLeastHeight));
+    var zoomBeside = Math.min((width - beside) / kFrameWidth, height / kFrameHeight);
+    var zoomBelow = Math.min(width / kFrameWidth, (height - below) / kFrameHeight);
     var side = zoomBeside > zoomBelow ? 'beside' : 'below';
     document.body.dataset.data = side;
     document.body.style.setProperty('--data-size', (side === 'beside' ? beside : below) + 'px');
