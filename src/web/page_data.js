@@ -334,10 +334,11 @@ function startDataView(shell) {
   toggle.setAttribute('aria-expanded', 'false');
   toggle.setAttribute('aria-controls', 'data');
   document.getElementById('window').appendChild(toggle);
-  // Beside the "Full screen" button, however wide its words make it.
+  // Below the "Full screen" button, however tall its words make it: beside it,
+  // it would cover the end of the frame's caption where the frame fills the window's width.
   var fullScreen = document.getElementById('fullScreen');
   var placeToggle = function () {
-    document.body.style.setProperty('--toggle-right', fullScreen.offsetWidth + 8 + 'px');
+    document.body.style.setProperty('--toggle-top', fullScreen.getBoundingClientRect().bottom + 4 + 'px');
   };
   placeToggle();
   if (typeof ResizeObserver === 'function') new ResizeObserver(placeToggle).observe(fullScreen);
