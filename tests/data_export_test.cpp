@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "data_export/column_headings.h"
+#include "language/translations.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -32,6 +37,31 @@ TEST(DataExportTest, IsTheCsvOfAWholeRunAtASpeedTheScrollBarHas) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 18);
   EXPECT_THROW(ExportData(9, ViewFrame::Ground, NumberText(".")), std::invalid_argument);
   EXPECT_THROW(ExportData(1001, ViewFrame::Cart, NumberText(".")), std::invalid_argument);
+}
+
+// The web page's tests hold its CSV downloads to these files: they must stay the desktop's very bytes.
+TEST(DataExportTest, AtTenInEnglishIsWhatThePageIsHeldTo) {
+  const struct {
+    ViewFrame view;
+    const char* file;
+  } cases[] = {{ViewFrame::Ground, "export_data_at_10.csv"}, {ViewFrame::Cart, "export_data_at_10_cart.csv"}};
+  for (const auto& [view, name] : cases) {
+    std::ifstream file(std::string(TRAJECTOIRE_TEST_DATA "/") + name, std::ios::binary);
+    ASSERT_TRUE(file) << name;
+    const std::string kept{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(ExportData(10, view, NumberText(".")), kept) << name;
+  }
+}
+
+// And in French, as the program writes it in a French locale: the page's French CSV is held to this file.
+TEST(DataExportTest, AtTenInFrenchIsWhatThePageIsHeldTo) {
+  Translations french{QLocale(QLocale::French, QLocale::France)};
+  french.Install();
+  std::ifstream file(TRAJECTOIRE_TEST_DATA "/export_data_at_10_fr.csv", std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string kept{std::istreambuf_iterator<char>(file), {}};
+  // The translation leaves with `french`, at the end of the test.
+  EXPECT_EQ(ExportData(10, ViewFrame::Ground, NumberText(",")), kept);
 }
 
 }  // namespace

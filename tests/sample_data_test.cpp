@@ -185,6 +185,21 @@ TEST(SampleRowsTest, ARunCutShortGivesItsSamplesAndNoneGivesNoRow) {
   EXPECT_EQ(rows[2], (SampleRow{{2, 130, 195.4f, 130, 50, 195.4f, 40, 60.8f}}));
 }
 
+// The rows from a sample on are those of all the samples from there, in either frame.
+TEST(SampleRowsTest, FromASampleOnAreTheLastOfAllTheRows) {
+  const SampleLists samples = SamplesOfRun(100, NumberText("."));
+  for (const ViewFrame view : {ViewFrame::Ground, ViewFrame::Cart}) {
+    const FrameOfReference frame(view);
+    const std::vector<SampleRow> all = SampleRows(samples, frame);
+    for (const int first : {0, 1, 9, 16}) {
+      const std::vector<SampleRow> from = SampleRows(samples, frame, first);
+      EXPECT_EQ(from, std::vector<SampleRow>(all.begin() + first, all.end())) << "from " << first;
+    }
+    EXPECT_TRUE(SampleRows(samples, frame, 17).empty());
+    EXPECT_TRUE(SampleRows(samples, frame, 40).empty());
+  }
+}
+
 // The window's run and the command line's give the same lists, so the same bytes.
 TEST(SamplesOfRunTest, AreThoseTheRunLoopLeaves) {
   struct Controls final : RunControls {

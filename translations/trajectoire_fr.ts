@@ -277,6 +277,10 @@ Touches&#xa0;:
         <source>Start again</source>
         <translation>Relancer</translation>
     </message>
+    <message>
+        <source>The browser refused to put the samples on the clipboard.</source>
+        <translation>Le navigateur a refusé de mettre les relevés dans le presse-papiers.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDescription</name>

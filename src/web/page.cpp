@@ -13,6 +13,8 @@ std::vector<std::uint8_t> pictureFile;
 std::string pictureError;
 // The changed rectangles as the page reads them: left, top, width, height each.
 std::vector<int> changedRects;
+// The last text the data view asked for, kept until it asks for the next.
+std::string dataText;
 
 }  // namespace
 
@@ -57,6 +59,32 @@ EMSCRIPTEN_KEEPALIVE int page_update_image() {
   return static_cast<int>(changedRects.size() / 4);
 }
 EMSCRIPTEN_KEEPALIVE const int* page_changed_rects() { return changedRects.data(); }
+
+// The samples as data: page_data_follow() takes them again and says how many
+// rows it kept; then the rows' numbers as floats, kColumnCount a row, or as
+// texts from a row on.
+EMSCRIPTEN_KEEPALIVE int page_data_follow() { return window->FollowData(); }
+EMSCRIPTEN_KEEPALIVE int page_data_rows() { return window->Data().RowCount(); }
+EMSCRIPTEN_KEEPALIVE int page_data_seen_from_cart() { return window->Data().view() == trajectoire::ViewFrame::Cart; }
+EMSCRIPTEN_KEEPALIVE const float* page_data_values() { return window->Data().Values().data(); }
+EMSCRIPTEN_KEEPALIVE const char* page_data_cells(int first) {
+  dataText = window->Data().Cells(first);
+  return dataText.c_str();
+}
+// The columns' headings one a line, seen from the cart where `cart`.
+EMSCRIPTEN_KEEPALIVE const char* page_data_headings(int cart) {
+  dataText = trajectoire::HeadingLines(cart ? trajectoire::ViewFrame::Cart : trajectoire::ViewFrame::Ground);
+  return dataText.c_str();
+}
+// The CSV file, and the clipboard's text of rows first to last (all if last < first).
+EMSCRIPTEN_KEEPALIVE const char* page_data_csv() {
+  dataText = window->Data().Csv();
+  return dataText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* page_data_tab_separated(int first, int last) {
+  dataText = window->Data().TabSeparated(first, last);
+  return dataText.c_str();
+}
 
 }  // extern "C"
 

@@ -47,25 +47,38 @@ Module.postRun = function () {
     if (performance.getEntriesByName('first picture').length === 0) performance.mark('first picture');
   }
 
-  // The frame fits the browser's window, centred across it and a third of the
-  // free height down, as the desktop places it on the screen, with the
-  // lesson's bar under it, as tall as it wraps at the frame's width; the
-  // picture is drawn again at the screen's pixels for that size.
+  // The frame fits its room (the browser's window, less the data view's share
+  // when it is open), centred across it and a third of the free height down,
+  // as the desktop places it on the screen, with the lesson's bar under it, as
+  // tall as it wraps at the frame's width; the picture is drawn again at the
+  // screen's pixels for that size.
   function layOut() {
+    var room = { width: windowBox.clientWidth, height: windowBox.clientHeight };
+    var bar = Module.lessonBar;
+    // The bar as wide as the frame; where that leaves the frame no room (a
+    // narrow screen, where the bar wraps more the smaller the frame), as wide as the window.
     var below = 0;
     var zoom = 1;
     for (var pass = 0; pass < 4; ++pass) {
-      zoom = Math.max(0.1, Math.min(window.innerWidth / kFrameWidth, (window.innerHeight - below) / kFrameHeight));
-      var needed = Module.lessonBar ? Module.lessonBar.heightAt(kFrameWidth * zoom) : 0;
+      zoom = Math.min(room.width / kFrameWidth, (room.height - below) / kFrameHeight);
+      var needed = bar ? bar.heightAt(kFrameWidth * zoom) : 0;
       if (needed <= below) break;
       below = needed;
     }
+    var barAcross = bar && (below > room.height - kFrameHeight * zoom || zoom <= 0);
+    if (barAcross) {
+      below = bar.heightAt(room.width);
+      zoom = Math.min(room.width / kFrameWidth, (room.height - below) / kFrameHeight);
+    }
+    zoom = Math.max(0.1, zoom);
     windowBox.style.setProperty('--zoom', String(zoom));
-    var left = (window.innerWidth - kFrameWidth * zoom) / 2;
-    var top = (window.innerHeight - below - kFrameHeight * zoom) / 3;
+    var left = (room.width - kFrameWidth * zoom) / 2;
+    var top = Math.max(0, (room.height - below - kFrameHeight * zoom) / 3);
     frame.style.left = left + 'px';
     frame.style.top = top + 'px';
-    if (Module.lessonBar) Module.lessonBar.place(left, top + kFrameHeight * zoom, kFrameWidth * zoom);
+    if (bar) {
+      bar.place(barAcross ? 0 : left, top + kFrameHeight * zoom, barAcross ? room.width : kFrameWidth * zoom);
+    }
     var ratio = window.devicePixelRatio || 1;
     if (!Module._page_set_pixel_scale(zoom * ratio)) return;
     var width = Module._page_image_width();
@@ -108,6 +121,7 @@ Module.postRun = function () {
   function quitProgram() {
     quit = true;
     Module._page_quit();
+    Module.dataView.close();
     windowBox.classList.add('hidden');
     byId('ended').classList.remove('hidden');
     byId('again').focus();
@@ -167,6 +181,7 @@ Module.postRun = function () {
     speed.dispatchEvent(new Event('change', { bubbles: true }));
   });
   document.addEventListener('keydown', function (event) {
+    if (event.defaultPrevented) return;
     if ((event.ctrlKey || event.metaKey) && (event.key === 's' || event.key === 'S')) {
       event.preventDefault();
       save();
@@ -180,6 +195,7 @@ Module.postRun = function () {
   describeSpeed();
   Module._page_describe_again();
   windowBox.classList.remove('hidden');
+  startDataView({ say: say, layOut: layOut, ended: function () { return quit; } });
   layOut();
   canvas.focus();
   Module.started = true;

@@ -16,4 +16,8 @@ mergeInto(LibraryManager.library, {
   page_picture_changed: function () {
     Module.page.pictureChanged();
   },
+  // page_data.js: the table and graphs follow the samples.
+  page_samples_changed: function () {
+    if (Module.dataView) Module.dataView.samplesChanged();
+  },
 });

@@ -17,6 +17,7 @@ int page_speed_value();
 void page_set_run_enabled(int enabled);
 void page_show_clock(const char* caption);
 void page_picture_changed();
+void page_samples_changed();
 void page_describe_picture(const char* description);
 }
 
@@ -59,14 +60,14 @@ std::vector<std::uint8_t> PageWindow::PictureFile(std::string& error) {
 void PageWindow::SetTools(const LessonTools& tools) {
   scene_.SetTools(tools);
   scene_.Draw(surface_, demo_.LastDrawn());
-  page_picture_changed();
+  ShowPicture();
   demo_.DescribeAgain();
 }
 
 bool PageWindow::SetPixelScale(double scale) {
   if (!surface_.SetPixelScale(scale)) return false;
   scene_.Draw(surface_, demo_.LastDrawn());
-  page_picture_changed();
+  ShowPicture();
   return true;
 }
 
@@ -101,7 +102,13 @@ void PageWindow::SetRunEnabled(bool enabled) { page_set_run_enabled(enabled ? 1 
 
 void PageWindow::ShowClock(const std::string& caption) { page_show_clock(caption.c_str()); }
 
-void PageWindow::ShowPicture() { page_picture_changed(); }
+void PageWindow::SamplesChanged() { page_samples_changed(); }
+
+// A picture drawn in another frame shows other rows: the data follows it.
+void PageWindow::ShowPicture() {
+  if (scene_.tools().view != data_.view()) page_samples_changed();
+  page_picture_changed();
+}
 
 void PageWindow::DescribePicture(const PictureDescription& description) {
   page_describe_picture(WordDescription(description, samples_.numbers, PageWords()).c_str());

@@ -11,6 +11,7 @@
 #include "raster/raster.h"
 #include "run/run_controls.h"
 #include "run/throw_demo.h"
+#include "web/page_data.h"
 
 namespace trajectoire {
 
@@ -57,11 +58,16 @@ class PageWindow final : public RunControls {
   const std::uint8_t* ShownImage() const { return shown_.data(); }
   int ImageWidth() const { return surface_.width(); }
   int ImageHeight() const { return surface_.height(); }
+  // The samples of the current or last run, in the frame the picture shows,
+  // taken again; returns how many rows they kept from the page's last reading.
+  int FollowData() { return data_.Follow(samples_, scene_.tools().view); }
+  const PageData& Data() const { return data_; }
 
   std::int16_t SpeedValue() const override;
   void SetRunEnabled(bool enabled) override;
   void ShowClock(const std::string& caption) override;
   void DescribePicture(const PictureDescription& description) override;
+  void SamplesChanged() override;
   void ShowPicture() override;
   bool DoEvents() override;
   bool WaitForEvents() override;
@@ -75,6 +81,7 @@ class PageWindow final : public RunControls {
   Clock::time_point due_;
   std::vector<std::uint8_t> shown_;
   std::vector<PixelRect> changed_;
+  PageData data_;
 };
 
 }  // namespace trajectoire

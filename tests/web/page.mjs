@@ -172,3 +172,42 @@ export function pictureDifference(shown, expected) {
   }
   return count === 0 ? '' : `${count} pixels differ${first}`;
 }
+
+// Every text of the page that does not show whole: cut by a box that hides what
+// overflows it without scrolling, shortened with an ellipsis, out of the
+// window, or out of its SVG picture. A text in a box that scrolls shows whole
+// once scrolled to, and counts as shown.
+export async function textsNotWhole(page) {
+  return page.evaluate(() => {
+    const cut = [];
+    const name = (element) => `${element.tagName.toLowerCase()}${element.id ? '#' + element.id : ''} "${element.textContent.trim().slice(0, 40)}"`;
+    const hides = (style) => ['hidden', 'clip'].includes(style.overflowX) || ['hidden', 'clip'].includes(style.overflowY);
+    const inside = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+                                     inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+    const view = { left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight };
+    const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+    for (const element of document.querySelectorAll('body *')) {
+      const ownText = Array.from(element.childNodes).some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== '');
+      if (!ownText || !shown(element) || element.closest('.unseen, noscript, script, style')) continue;
+      const box = element.getBoundingClientRect();
+      const style = getComputedStyle(element);
+      if (style.textOverflow === 'ellipsis' && element.scrollWidth > element.clientWidth) cut.push(`${name(element)} ends in an ellipsis`);
+      if (!(element instanceof SVGElement) && hides(style) && (element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)) {
+        cut.push(`${name(element)} overflows its own box`);
+      }
+      let scrolled = false;
+      for (let outer = element.parentElement; outer; outer = outer.parentElement) {
+        const outerStyle = getComputedStyle(outer);
+        if (outer instanceof SVGSVGElement) {
+          if (!inside(box, outer.getBoundingClientRect())) cut.push(`${name(element)} is out of its picture`);
+        } else if (['auto', 'scroll'].includes(outerStyle.overflowX) || ['auto', 'scroll'].includes(outerStyle.overflowY)) {
+          scrolled = true;
+        } else if (hides(outerStyle) && !scrolled && !inside(box, outer.getBoundingClientRect())) {
+          cut.push(`${name(element)} is cut by ${outer.tagName.toLowerCase()}#${outer.id}`);
+        }
+      }
+      if (!scrolled && !inside(box, view)) cut.push(`${name(element)} is out of the window`);
+    }
+    return cut;
+  });
+}

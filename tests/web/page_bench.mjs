@@ -51,13 +51,18 @@ function line(what, figure, goal) {
   console.log(`${what.padEnd(58)} ${figure.padStart(12)}   goal: ${goal}`);
 }
 
-// The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`.
-async function frameTimes(browser, speed, milliseconds, settings = '') {
-  const page = await openPage(browser, laidOutViewport, settings);
+// The page's main-thread time in each animation frame of `milliseconds` of a run at `speed`
+// (all of it for 0), with the lesson's `settings` and the table and graphs open where `withData`.
+async function frameTimes(browser, speed, milliseconds, { settings = '', withData = false } = {}) {
+  // Wide enough that the view beside the frame (two fifths of the window) leaves the
+  // picture at its laid-out size, as without it: the same pixels to draw.
+  const viewport = withData ? { ...laidOutViewport, width: Math.ceil(laidOutViewport.width / 0.6) } : laidOutViewport;
+  const page = await openPage(browser, viewport, settings);
   await page.evaluateOnNewDocument(timeTasks);
   await page.reload();
   await waitForStart(page);
   await setSpeed(page, speed);
+  if (withData) await page.click('#dataToggle');
   await page.evaluate(() => { window.pageTasks = []; });
   const start = Date.now();
   await page.click('#run');
@@ -98,7 +103,7 @@ try {
          `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
     line(`Longest task of the page's at ${speed}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
   }
-  const everyTool = await frameTimes(browser, 100, 0, kEveryTool);
+  const everyTool = await frameTimes(browser, 100, 0, { settings: kEveryTool });
   line(`Every tool on: main thread per animation frame at 100, p99 of ${everyTool.frames.length}`,
        `${percentile(everyTool.frames, 99).toFixed(2)} ms`, 'under 4 ms');
   line("Every tool on: longest task of the page's at 100", `${everyTool.longest.toFixed(2)} ms`, 'under 50 ms');
@@ -143,6 +148,14 @@ try {
        desktopExports.length > 0 ? 'none: the measure' : 'build it, or set TRAJECTOIRE_PROGRAM');
   line(`Every tool on: the same in the page, from Ctrl+E, median of ${kExports}`, `${pageExport.toFixed(0)} ms`,
        `at most 2 times the desktop's (${(pageExport / desktopExport).toFixed(2)} times)`);
+  // At 10 a sample comes every tenth of a second: the most often the table and graphs grow.
+  for (const withData of [false, true]) {
+    const run = await frameTimes(browser, 10, 0, { withData });
+    const what = withData ? 'at 10, table and graphs open' : 'at 10';
+    line(`Main thread per animation frame ${what}, p99 of ${run.frames.length}`,
+         `${percentile(run.frames, 99).toFixed(2)} ms`, 'under 4 ms');
+    line(`Longest task of the page's ${what}`, `${run.longest.toFixed(2)} ms`, 'under 50 ms');
+  }
 } finally {
   await close(browser);
 }

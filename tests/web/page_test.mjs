@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
   laidOutViewport, pageUrl, pictureDifference,
-  pressWith, runEnabled, setSpeed, waitForFile, waitForRunEnabled, waitForStart,
+  pressWith, runEnabled, setSpeed, textsNotWhole, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
 // A run at 10 time steps per simulated second lands on its 168th step, at 10 ms a step.
@@ -215,6 +215,245 @@ describe('the page', () => {
   });
 });
 
+// The desktop's `trajectoire --export-data FILE --speed 10`, in English; its own tests hold it to that.
+const kDesktopCsvAt10 = 'export_data_at_10.csv';
+const kDesktopCsvAt10Cart = 'export_data_at_10_cart.csv';
+// The same run in French (LANG=fr_FR.UTF-8): a decimal comma, so a semicolon between the values.
+const kDesktopCsvAt10French = 'export_data_at_10_fr.csv';
+
+// The throw's closed forms at time t, in the table's column order: t, ball x,
+// ball height, cart x, reference ball x, its height, ball vx, ball vy.
+function throwAt(t) {
+  const height = 55 + 80 * t - 4.8 * t * t;
+  return [t, 50 + 40 * t, height, 50 + 40 * t, 50, height, 40, 80 - 9.6 * t];
+}
+
+// The rows as the table shows them: its headings, then its cells, as texts.
+async function tableTexts(page) {
+  return page.$eval('#dataTable', (table) => ({
+    headings: Array.from(table.tHead.rows[0].cells, (cell) => [cell.tagName, cell.textContent]),
+    rows: Array.from(table.tBodies[0].rows, (row) => Array.from(row.cells, (cell) => cell.textContent)),
+  }));
+}
+
+// How many marks each graph draws a curve with, and its name for a screen reader.
+async function graphMarks(page) {
+  return page.$$eval('.dataGraph', (graphs) => graphs.map((graph) => ({
+    name: graph.getAttribute('aria-label'),
+    role: graph.getAttribute('role'),
+    marks: Array.from(graph.querySelectorAll('g.curve'), (curve) => curve.querySelectorAll('circle').length),
+  })));
+}
+
+// Checks the table against the desktop's CSV and against the throw's own numbers.
+function assertTableIsTheDesktops(table, csvLines) {
+  const [headings, ...rows] = csvLines.map((line) => line.split(','));
+  assert.deepEqual(table.headings, headings.map((heading) => ['TH', heading]), 'the headings, as <th>');
+  assert.deepEqual(table.rows, rows, "the table's numbers are the desktop CSV's");
+  table.rows.forEach((row, second) => {
+    const expected = throwAt(Number(row[0]));
+    assert.ok(Math.abs(Number(row[0]) - second) < 1e-3, `row ${second} is taken at ${row[0]} s`);
+    row.forEach((text, column) => {
+      assert.ok(Math.abs(Number(text) - expected[column]) <= 1e-3 * Math.max(1, Math.abs(expected[column])),
+                `row ${second}, column ${column}: ${text}, where the throw gives ${expected[column]}`);
+    });
+  });
+}
+
+// The PNG's width and height, from its header; throws where it is no PNG.
+function pngSize(bytes) {
+  assert.ok(bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])), 'a PNG signature');
+  assert.equal(bytes.subarray(12, 16).toString('latin1'), 'IHDR');
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+describe('the samples as data', () => {
+  let browser;
+  let page;
+  let downloads;
+  const csvLines = desktopFile(kDesktopCsvAt10).toString('utf8').replace(/\n$/, '').split('\n');
+
+  before(async () => {
+    browser = await launch();
+    await browser.defaultBrowserContext().overridePermissions('file://', ['clipboard-read', 'clipboard-write']);
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
+    page = await openPage(browser, { width: 1280, height: 800, deviceScaleFactor: 1 });
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test('grow during a run, a row and a mark a second, and T then shows 17 rows and the three graphs', async () => {
+    await page.click('#dataToggle');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'dataTable', 'the table takes the focus');
+    await setSpeed(page, 100);
+    await page.click('#run');
+    await page.waitForFunction(() => document.getElementById('clock').textContent === '3 s', { timeout: 10000 });
+    await page.click('#stop');
+    await waitForRunEnabled(page, 5000);
+    const stopped = (await tableTexts(page)).rows.length;
+    assert.ok(stopped === 4 || stopped === 5, `${stopped} rows after STOP at 3 s`);
+    for (const graph of await graphMarks(page)) assert.deepEqual(graph.marks, [stopped, stopped], graph.name);
+
+    // Closed, T opens it again on the next run's whole rows.
+    await page.focus('#dataTable');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#data', (panel) => panel.classList.contains('hidden')), true, 'Escape closes it');
+    await setSpeed(page, 10);
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    await page.focus('#picture');
+    await page.keyboard.press('t');
+    assertTableIsTheDesktops(await tableTexts(page), csvLines);
+    assert.equal(await page.$eval('#dataTable', (table) => table.getAttribute('aria-label')), 'Samples, one a simulated second');
+    assert.deepEqual(await graphMarks(page), [
+      { name: 'x against time', role: 'img', marks: [17, 17] },
+      { name: 'Height against time', role: 'img', marks: [17, 17] },
+      { name: 'Velocity against time', role: 'img', marks: [17, 17] },
+    ]);
+    // The last mark of ball vy stands where 80 - 9.6 x 16 = -73.6 falls on its axis, from -90 to 90.
+    const [mark, axis] = await page.$eval('#velocityGraph svg', (svg) => {
+      const marks = svg.querySelectorAll('g.curve')[1].querySelectorAll('circle');
+      const frame = svg.querySelector('rect');
+      return [Number(marks[16].getAttribute('cy')), [Number(frame.getAttribute('y')), Number(frame.getAttribute('height'))]];
+    });
+    assert.ok(Math.abs(mark - (axis[0] + axis[1] * (90 + 73.6) / 180)) < 0.5, `ball vy's mark at 16 s is at y ${mark}`);
+    // The picture's key still goes to the program beside it: T again closes the view.
+    await page.keyboard.press('t');
+    assert.equal(await page.$eval('#data', (panel) => panel.classList.contains('hidden')), true, 'T closes it');
+  });
+
+  test("Save as CSV and Ctrl+S in the view download Trajectoire.csv, the desktop's very bytes", async () => {
+    await page.keyboard.press('t');
+    const file = path.join(downloads, 'Trajectoire.csv');
+    await page.click('#dataCsv');
+    const saved = await waitForFile(file);
+    fs.rmSync(file);
+    assert.equal(saved.toString('utf8'), desktopFile(kDesktopCsvAt10).toString('utf8'));
+    await page.focus('#dataTable');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    assert.ok((await waitForFile(file)).equals(saved), 'Ctrl+S saved the same file');
+    assert.equal(fs.existsSync(path.join(downloads, 'Trajectoire.gif')), false, 'and not the picture');
+    fs.rmSync(file);
+  });
+
+  test("seen from the cart (V), Save as CSV downloads the desktop's --view cart bytes", async () => {
+    const file = path.join(downloads, 'Trajectoire.csv');
+    await page.focus('#picture');
+    await page.keyboard.press('v');
+    try {
+      await page.click('#dataCsv');
+      const saved = await waitForFile(file);
+      fs.rmSync(file);
+      assert.equal(saved.toString('utf8'), desktopFile(kDesktopCsvAt10Cart).toString('utf8'));
+    } finally {
+      await page.focus('#picture');
+      await page.keyboard.press('v');
+    }
+  });
+
+  test('Copy puts the headings and every row on the clipboard, tab-separated; Ctrl+C a selection copies its rows', async () => {
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    const tabbed = (lines) => lines.map((line) => line.replaceAll(',', '\t') + '\n').join('');
+    await page.evaluate(() => document.getSelection().removeAllRanges());
+    await page.click('#dataCopy');
+    assert.equal(await clipboard(), tabbed(csvLines));
+    // From the middle of the row of 2 s to the middle of that of 4 s.
+    await page.evaluate(() => {
+      const rows = document.querySelector('#dataTable tbody').rows;
+      const range = document.createRange();
+      range.setStart(rows[2].cells[3].firstChild, 1);
+      range.setEnd(rows[4].cells[1].firstChild, 2);
+      document.getSelection().removeAllRanges();
+      document.getSelection().addRange(range);
+    });
+    await page.focus('#dataTable');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    assert.equal(await clipboard(), tabbed([csvLines[0], ...csvLines.slice(3, 6)]));
+    await page.evaluate(() => document.getSelection().removeAllRanges());
+  });
+
+  test('Save graph downloads the three graphs as laid out in one PNG picture', async () => {
+    const file = path.join(downloads, 'Trajectoire-graph.png');
+    await page.click('#dataGraph');
+    const saved = await waitForFile(file);
+    fs.rmSync(file);
+    const laidOut = await page.$eval('#dataGraphs', (graphs) => [graphs.scrollWidth, graphs.scrollHeight]);
+    assert.deepEqual(pngSize(saved), laidOut, 'the size of the graphs as shown');
+    // Three graphs of lines, marks and texts on white: some kilobytes, far less than the raw pixels.
+    assert.ok(saved.length > 10000 && saved.length < laidOut[0] * laidOut[1] * 4, `${saved.length} bytes`);
+  });
+
+  test('a download the browser refuses is said in a sentence naming the file, not passed over', async () => {
+    const cases = [
+      ['#dataCsv', 'The samples could not be saved to "Trajectoire.csv". refused by the test'],
+      ['#dataGraph', 'The graphs could not be saved to "Trajectoire-graph.png". refused by the test'],
+    ];
+    for (const [button, sentence] of cases) {
+      await page.evaluate(() => {
+        document.getElementById('message').textContent = '';
+        window.keptCreateObjectURL = URL.createObjectURL;
+        URL.createObjectURL = () => { throw new Error('refused by the test'); };
+      });
+      try {
+        await page.click(button);
+        await page.waitForFunction(() => document.getElementById('message').textContent !== '', { timeout: 5000 });
+        assert.equal(await page.$eval('#message', (message) => message.textContent), sentence);
+      } finally {
+        await page.evaluate(() => {
+          URL.createObjectURL = window.keptCreateObjectURL;
+          document.getElementById('message').textContent = '';
+        });
+      }
+    }
+    assert.deepEqual(fs.readdirSync(downloads), [], 'nothing downloaded');
+  });
+});
+
+describe('the samples as data on any screen', () => {
+  let browser;
+
+  before(async () => { browser = await launch(); });
+  after(async () => { await close(browser); });
+
+  // A phone and a tablet upright, half a projector, a projector.
+  for (const [width, height] of [[360, 640], [768, 1024], [960, 1080], [1920, 1080]]) {
+    test(`at ${width} x ${height} the frame, the table and the graphs share the window, every text whole`, async () => {
+      const page = await openPage(browser, { width, height, deviceScaleFactor: 1 });
+      try {
+        await waitForStart(page);
+        assert.deepEqual(await textsNotWhole(page), [], 'before the data view opens');
+        await setSpeed(page, 10);
+        await page.click('#run');
+        await waitForRunEnabled(page, kRunAt10);
+        await page.click('#dataToggle');
+        assert.equal((await tableTexts(page)).rows.length, 17);
+        assert.deepEqual(await textsNotWhole(page), []);
+        const boxes = await page.evaluate(() => ['frame', 'data', 'dataButtons', 'dataGraphs'].map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+        }));
+        const [frame, panel, buttons, graphs] = boxes;
+        const apart = frame.right <= panel.left + 0.5 || frame.bottom <= panel.top + 0.5;
+        assert.ok(apart, `the frame ${JSON.stringify(frame)} and the view ${JSON.stringify(panel)} overlap`);
+        assert.ok(buttons.bottom <= height + 0.5, 'the buttons are in sight');
+        assert.ok(graphs.right <= panel.right + 0.5, 'the graphs fit the view across; they scroll down');
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
 describe('Firefox ESR', () => {
   let browser;
   let page;
@@ -262,6 +501,18 @@ describe('Firefox ESR', () => {
       order.push(await page.evaluate(() => document.activeElement.id));
     }
     assert.deepEqual(order, ['run', 'stop', 'quit', 'speed', 'save']);
+  });
+
+  test("T after a run shows the desktop's 17 rows and the three graphs, every text whole on a phone", async () => {
+    await page.setViewport({ width: 360, height: 640 });
+    await setSpeed(page, 10);
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    await page.focus('#picture');
+    await page.keyboard.press('t');
+    assertTableIsTheDesktops(await tableTexts(page), desktopFile(kDesktopCsvAt10).toString('utf8').trimEnd().split('\n'));
+    for (const graph of await graphMarks(page)) assert.deepEqual(graph.marks, [17, 17], graph.name);
+    assert.deepEqual(await textsNotWhole(page), []);
   });
 });
 
@@ -533,15 +784,19 @@ async function accessibleNodes(page) {
 describe('in French (chromium with --lang=fr)', () => {
   let browser;
   let page;
+  let downloads;
 
   before(async () => {
     browser = await launch(['--lang=fr']);
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
     page = await openPage(browser);
     await waitForStart(page);
   });
 
   after(async () => {
     if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    fs.rmSync(downloads, { recursive: true, force: true });
     await close(browser);
   });
 
@@ -592,6 +847,23 @@ describe('in French (chromium with --lang=fr)', () => {
     const nodes = await accessibleNodes(page);
     assert.ok(nodes.some((node) => node.role === 'button' && node.name === 'Relancer'),
               `a button named Relancer in ${JSON.stringify(nodes.map((n) => [n.role, n.name]))}`);
+  });
+
+  test("after a run at 10, Save as CSV downloads the desktop's French bytes", async () => {
+    const fresh = await openPage(browser);
+    try {
+      await waitForStart(fresh);
+      await setSpeed(fresh, 10);
+      await fresh.click('#run');
+      await waitForRunEnabled(fresh, kRunAt10);
+      await fresh.click('#dataToggle');
+      const file = path.join(downloads, 'Trajectoire.csv');
+      await fresh.click('#dataCsv');
+      const saved = await waitForFile(file);
+      assert.equal(saved.toString('utf8'), desktopFile(kDesktopCsvAt10French).toString('utf8'));
+    } finally {
+      await fresh.close();
+    }
   });
 });
 

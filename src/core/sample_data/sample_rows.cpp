@@ -1,14 +1,17 @@
 #include "sample_data/sample_rows.h"
 
+#include <algorithm>
+
 namespace trajectoire {
 
-std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfReference& frame) {
+std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfReference& frame, int first) {
   std::vector<SampleRow> rows;
   const int count = samples.lstX.ListCount();
-  if (count == 0) return rows;
-  rows.reserve(count);
+  first = std::max(first, 0);
+  if (first >= count) return rows;
+  rows.reserve(count - first);
   const float launchX = samples.X(0);
-  for (int second = 0; second < count; ++second) {
+  for (int second = first; second < count; ++second) {
     const float ballX = samples.X(second);
     const float height = samples.Y(second);
     const float t = samples.T(second);

@@ -14,7 +14,9 @@ namespace trajectoire {
 // the lists' texts, so they are the numbers the trail is drawn at; the
 // reference ball stands at the first sample's x, as the trail draws it.
 // Velocities come from the throw's numbers at the row's t. Every number is
-// the one its text, at most 7 significant digits, reads back as.
-std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfReference& frame);
+// the one its text, at most 7 significant digits, reads back as. From `first`
+// on, the rows of the samples from that one: a view that has the others need
+// not read them again at every sample.
+std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfReference& frame, int first = 0);
 
 }  // namespace trajectoire
