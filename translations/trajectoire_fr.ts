@@ -55,6 +55,22 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>cart speed at the throw (units/s)</source>
+        <translation>vitesse du chariot au lancer (unités/s)</translation>
+    </message>
+    <message>
+        <source>throw speed (units/s)</source>
+        <translation>vitesse du lancer (unités/s)</translation>
+    </message>
+    <message>
+        <source>gravity (units/s²)</source>
+        <translation>pesanteur (unités/s²)</translation>
+    </message>
+    <message>
+        <source>cart acceleration (units/s²)</source>
+        <translation>accélération du chariot (unités/s²)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -211,6 +227,26 @@ Touches&#xa0;:
         <source>&apos;%1&apos; cannot be a file name.</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de fichier.</translation>
     </message>
+    <message>
+        <source>The cart&apos;s speed when it throws the ball, in units per second, %1 to %2; %3 in the lesson.</source>
+        <translation>La vitesse du chariot quand il lance la balle, en unités par seconde, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s upward speed when it is thrown, in units per second, %1 to %2; %3 in the lesson.</source>
+        <translation>La vitesse de la balle vers le haut au lancer, en unités par seconde, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>Gravity, in units per second squared, %1 to %2; %3 in the lesson.</source>
+        <translation>La pesanteur, en unités par seconde au carré, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>The cart&apos;s acceleration, in units per second squared, %1 to %2, negative to brake (a braking cart stops and stays stopped); %3 in the lesson.</source>
+        <translation>L&apos;accélération du chariot, en unités par seconde au carré, de %1 à %2, négative pour freiner (un chariot qui freine s&apos;arrête et reste arrêté)&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 prend un nombre de %2 à %3, et non «&#xa0;%4&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -293,6 +329,58 @@ Touches&#xa0;:
         <translation>
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on the cart</source>
+        <translation>sur le chariot</translation>
+    </message>
+    <message>
+        <source>above the cart</source>
+        <translation>au-dessus du chariot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units ahead of the cart</source>
+        <translation>
+            <numerusform>%n unité devant le chariot</numerusform>
+            <numerusform>%n unités devant le chariot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units behind the cart</source>
+        <translation>
+            <numerusform>%n unité derrière le chariot</numerusform>
+            <numerusform>%n unités derrière le chariot</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, rising, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, falling, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %5: the ball is at x %2, height %3, rising, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %5&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %5: the ball is at x %2, height %3, falling, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %5&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s: the ball has come down at x %2, %3; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s, %4: the ball has come down at x %2, %3; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s, %4&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s, %4&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
         </translation>
     </message>
 </context>

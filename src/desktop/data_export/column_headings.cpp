@@ -48,6 +48,13 @@ QString ColumnHeading(Column column, ViewFrame view) {
   return pattern.arg(QuantityName(column), Unit(column));
 }
 
+ExperimentHeadings ExperimentColumnHeadings() {
+  return {QCoreApplication::translate("ColumnHeadings", "cart speed at the throw (units/s)").toStdString(),
+          QCoreApplication::translate("ColumnHeadings", "throw speed (units/s)").toStdString(),
+          QCoreApplication::translate("ColumnHeadings", "gravity (units/s²)").toStdString(),
+          QCoreApplication::translate("ColumnHeadings", "cart acceleration (units/s²)").toStdString()};
+}
+
 ColumnHeadings ColumnHeadingsSeenFrom(ViewFrame view) {
   ColumnHeadings headings;
   for (int column = 0; column < kColumnCount; ++column) {

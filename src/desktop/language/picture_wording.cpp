@@ -36,9 +36,47 @@ QString Word(const StartDescription& start, const NumberText& numbers) {
          Velocity(start.tools, numbers);
 }
 
+// Where the ball is with respect to the cart, the question a class is asked
+// to predict: over the cart, or how far past its front or its back.
+QString AgainstTheCart(int unitsAhead, bool landed) {
+  if (unitsAhead == 0) {
+    return landed ? QCoreApplication::translate("PictureDescription", "on the cart")
+                  : QCoreApplication::translate("PictureDescription", "above the cart");
+  }
+  if (unitsAhead > 0) {
+    return QCoreApplication::translate("PictureDescription", "%n units ahead of the cart", nullptr, unitsAhead);
+  }
+  return QCoreApplication::translate("PictureDescription", "%n units behind the cart", nullptr, -unitsAhead);
+}
+
+// Another experiment than the lesson's: the ball need not stay above the cart.
+QString BallAgainstTheCart(const QString& when, float x, float height, bool rising, const ToolFacts& tools,
+                           int unitsAhead, const NumberText& numbers) {
+  QString sentence;
+  if (tools.frame == FrameShown::Unnamed) {
+    sentence = rising ? QCoreApplication::translate("PictureDescription",
+                                                    "%1 s: the ball is at x %2, height %3, rising, %4; the ball thrown "
+                                                    "from the start is at the same height.")
+                      : QCoreApplication::translate("PictureDescription",
+                                                    "%1 s: the ball is at x %2, height %3, falling, %4; the ball "
+                                                    "thrown from the start is at the same height.");
+  } else {
+    sentence = rising ? QCoreApplication::translate("PictureDescription",
+                                                    "%1 s, %5: the ball is at x %2, height %3, rising, %4; the ball "
+                                                    "thrown from the start is at the same height.")
+                      : QCoreApplication::translate("PictureDescription",
+                                                    "%1 s, %5: the ball is at x %2, height %3, falling, %4; the ball "
+                                                    "thrown from the start is at the same height.");
+  }
+  sentence = sentence.arg(when, Number(x, 0, numbers), Number(height, 0, numbers), AgainstTheCart(unitsAhead, false));
+  if (tools.frame != FrameShown::Unnamed) sentence = sentence.arg(FrameName(tools.frame));
+  return sentence + Velocity(tools, numbers);
+}
+
 // Where the ball is at an instant: "%1" is the instant, without its unit.
 QString BallAt(const QString& when, float x, float height, bool rising, const ToolFacts& tools,
-               const NumberText& numbers) {
+               const std::optional<int>& unitsAhead, const NumberText& numbers) {
+  if (unitsAhead) return BallAgainstTheCart(when, x, height, rising, tools, *unitsAhead, numbers);
   QString sentence;
   if (tools.frame == FrameShown::Unnamed) {
     sentence = rising ? QCoreApplication::translate(
@@ -65,16 +103,36 @@ QString BallAt(const QString& when, float x, float height, bool rising, const To
 }
 
 QString Word(const SampleDescription& sample, const NumberText& numbers) {
-  return BallAt(QString::number(sample.second), sample.x, sample.height, sample.rising, sample.tools, numbers);
+  return BallAt(QString::number(sample.second), sample.x, sample.height, sample.rising, sample.tools,
+                sample.unitsAheadOfCart, numbers);
 }
 
 QString Word(const PauseDescription& pause, const NumberText& numbers) {
   return QCoreApplication::translate("PictureDescription", "Paused at %1")
       .arg(BallAt(Number(pause.time, pause.decimals, numbers), pause.x, pause.height, pause.rising, pause.tools,
-                  numbers));
+                  pause.unitsAheadOfCart, numbers));
+}
+
+// Another experiment than the lesson's: the ball may come down off the cart.
+QString WordComingDown(const LandingDescription& landing, int unitsAhead, const NumberText& numbers) {
+  if (landing.tools.frame == FrameShown::Unnamed) {
+    return QCoreApplication::translate("PictureDescription",
+                                       "%1 s: the ball has come down at x %2, %3; %n positions are marked, one a "
+                                       "second.",
+                                       nullptr, landing.marks)
+        .arg(Number(landing.time, 1, numbers), Number(landing.x, 0, numbers), AgainstTheCart(unitsAhead, true));
+  }
+  return QCoreApplication::translate("PictureDescription",
+                                     "%1 s, %4: the ball has come down at x %2, %3; %n positions are marked, one a "
+                                     "second.",
+                                     nullptr, landing.marks)
+             .arg(Number(landing.time, 1, numbers), Number(landing.x, 0, numbers), AgainstTheCart(unitsAhead, true),
+                  FrameName(landing.tools.frame)) +
+         Velocity(landing.tools, numbers);
 }
 
 QString Word(const LandingDescription& landing, const NumberText& numbers) {
+  if (landing.unitsAheadOfCart) return WordComingDown(landing, *landing.unitsAheadOfCart, numbers);
   if (landing.tools.frame == FrameShown::Unnamed) {
     return QCoreApplication::translate("PictureDescription",
                                        "%1 s: the ball has landed back on the cart at x %2; %n positions are marked, "

@@ -61,13 +61,15 @@ QString SpeedDescription(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools)
+MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools,
+                       const ExperimentValues& experimentValues)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, UserNumberText()},
       scene_(tools),
       runControls_(stepSlot, samples_),
       demo_(runControls_, surface_, samples_, scene_) {
+  demo_.SetExperiment(experimentValues);
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
@@ -160,9 +162,9 @@ void MainWindow::CreateActions() {
     return action;
   };
   pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
-  pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
-                             {Qt::CTRL | Qt::Key_E},
-                             [this] { animationExport_->Start(speedBar_->value(), scene_.tools()); }));
+  pictureBox_->addAction(
+      act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)), {Qt::CTRL | Qt::Key_E},
+          [this] { animationExport_->Start(speedBar_->value(), scene_.tools(), demo_.NextExperiment()); }));
   pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
   pictureBox_->addActions(lessonControls_->actions());
@@ -275,7 +277,7 @@ void MainWindow::ToggleDataWindow() {
 
 void MainWindow::FollowSamples() {
   if (dataWindow_ && dataWindow_->isVisible()) {
-    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view));
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, demo_.LastDrawn().experiment));
   }
 }
 
