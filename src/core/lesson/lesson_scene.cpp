@@ -14,6 +14,9 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
   }
   const FrameOfReference frame = Frame(moment);
   DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame.scene());
+  if (!moment.experiment.AreTheLessons() && ThrowMotion::Landed(moment.step)) {
+    DrawWhereTheBallCameDown(surface, moment.Cart(), moment.Ball(), frame.scene());
+  }
   if (!DrawsArrows(tools_)) return;
   DrawVelocityArrows(surface, moment, tools_, frame);
   DrawArrowLegend(surface, tools_);

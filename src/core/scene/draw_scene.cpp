@@ -1,7 +1,10 @@
 #include "scene/draw_scene.h"
 
+#include <string>
+
 #include "experiment/experiment.h"
 #include "scene/scene_area.h"
+#include "scene/scene_description.h"
 
 namespace trajectoire {
 namespace {
@@ -50,7 +53,26 @@ void DrawScaleBar(DrawingSurface& surface, double scale) {
   surface.Print(At(right + 5, kScaleBarY - 4), "100", kScaleLetterHeight, colours::Black);
 }
 
+// Above the cart and the ball that came down beside it.
+constexpr float kMeasureY = 78;
+constexpr float kMeasureTick = 4;
+
 }  // namespace
+
+void DrawWhereTheBallCameDown(DrawingSurface& surface, UserPoint cart, UserPoint ball, const SceneFrame& frame) {
+  const int units = UnitsAheadOfCart(ball.x, cart.x);
+  if (units == 0) return;
+  const double end = cart.x + (units > 0 ? kHalfLength : -kHalfLength);
+  const double from = frame.X(end, cart.x);
+  const double to = frame.X(ball.x, cart.x);
+  surface.Line(At(from, kMeasureY), At(to, kMeasureY), colours::Black);
+  surface.Line(At(from, kMeasureY - kMeasureTick), At(from, kMeasureY + kMeasureTick), colours::Black);
+  surface.Line(At(to, kMeasureY - kMeasureTick), At(to, kMeasureY + kMeasureTick), colours::Black);
+  const std::string length = std::to_string(units > 0 ? units : -units);
+  // Centred over the measure, as far as the letters' width can be told without measuring them.
+  const double middle = (from + to) / 2 - 3.5 * static_cast<double>(length.size());
+  surface.Print(At(middle, kMeasureY + kMeasureTick + 2), length, kScaleLetterHeight, colours::Black);
+}
 
 // Each mark is where its ball was with respect to the cart at that second.
 TrailMarks MarksOf(const SampleLists& samples, int index, const SceneFrame& frame) {

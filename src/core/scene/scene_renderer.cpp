@@ -9,7 +9,9 @@ void SceneRenderer::Draw(DrawingSurface& surface, const SceneMoment& moment) {
     DrawScene(surface, moment.samples, moment.Cart(), moment.Ball());
     return;
   }
-  DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), SceneFrame::FromGround(moment.experiment));
+  const SceneFrame frame = SceneFrame::FromGround(moment.experiment);
+  DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame);
+  if (ThrowMotion::Landed(moment.step)) DrawWhereTheBallCameDown(surface, moment.Cart(), moment.Ball(), frame);
 }
 
 PictureDescription SceneRenderer::DescribeStart(const SceneMoment&) { return StartDescription{}; }
