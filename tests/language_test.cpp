@@ -297,7 +297,8 @@ TEST_F(InFrenchTest, TheWindowSpeaksFrenchAroundTheDesignsOwnTexts) {
       QStringList({"Référentiel du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv",
                    "Pause", "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
                    "Exporter l'animation dans Trajectoire-animation.gif", "Ajuster à l'écran",
-                   "Tableau et graphiques des relevés", "QUIT", "Taille d'origine", "Zoom avant", "Zoom arrière"}));
+                   "Tableau et graphiques des relevés", "Expérience\u00a0: vitesses, pesanteur, freinage", "QUIT",
+                   "Taille d'origine", "Zoom avant", "Zoom arrière"}));
   EXPECT_EQ(Find("MainPicture")->accessibleName(), "Image du lancer");
   EXPECT_EQ(Find("lblClock")->accessibleDescription(), "Temps simulé");
   EXPECT_TRUE(

@@ -32,6 +32,7 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory\n"
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
     "  T                   the samples as data: a table, graphs against time, the clipboard and CSV\n"
+    "  E                   the experiment: the cart's speed, the throw, gravity, a cart that brakes\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
     "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size\n"

@@ -22,6 +22,7 @@ namespace trajectoire {
 class AnimationExportProgress;
 class CaptionFrame;
 class DataWindow;
+class ExperimentPanel;
 class FocusMark;
 class LessonControls;
 class PictureBox;
@@ -57,6 +58,8 @@ class MainWindow final : public QWidget {
   Picture PictureAtLaidOutSize() const;
   // T: the samples as data, in a window of their own, opened or closed.
   void ToggleDataWindow();
+  // E: the experiment's values, in a small window of their own, opened or closed.
+  void ToggleExperimentPanel();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,6 +104,7 @@ class MainWindow final : public QWidget {
   LessonControls* lessonControls_ = nullptr;
   AnimationExportProgress* animationExport_ = nullptr;
   DataWindow* dataWindow_ = nullptr;
+  ExperimentPanel* experimentPanel_ = nullptr;
 };
 
 }  // namespace trajectoire
