@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -157,6 +158,17 @@ TEST(ExperimentTest, WhereTheBallComesDownForTheClassesQuestions) {
     SCOPED_TRACE(c.question);
     const ThrowStep step = MotionAtLanding(100, c.values).Current();
     EXPECT_EQ(UnitsAheadOfCart(step.xBall, step.xCart), c.unitsAhead);
+    // The landed picture measures the gap and writes its length; over the cart, nothing.
+    RecordingSurface surface;
+    SceneRenderer plain;
+    const SampleLists none;
+    plain.Draw(surface, SceneMoment{none, step, 100, c.values});
+    std::vector<std::string> texts;
+    for (const RecordingSurface::Call& call : surface.calls) {
+      if (call.kind == RecordingSurface::Kind::Print) texts.push_back(call.text);
+    }
+    const bool measured = std::find(texts.begin(), texts.end(), std::to_string(std::abs(c.unitsAhead))) != texts.end();
+    EXPECT_EQ(measured, c.unitsAhead != 0);
   }
 }
 
