@@ -17,21 +17,21 @@ constexpr double kHighestBallTop = 400;
 
 double LatestLanding(const ExperimentValues& values) { return values.LandingTime() + kLongestStep; }
 
-// The cart never goes back and the ball keeps its speed, so both are furthest at landing.
-double FurthestX(const ExperimentValues& values) {
-  const double t = LatestLanding(values);
-  return std::max(values.BallX(t), values.CartX(t));
+// The cart never goes back and the ball keeps its speed, so both are furthest at landing:
+// the cart needs its half length of room beyond its centre, the ball its radius.
+double ScaleAcross(double x, double room) {
+  const double across = kSceneLowerRight.x - room - experiment::xStart;
+  return x > experiment::xStart ? across / (x - experiment::xStart) : 1;
 }
 
 }  // namespace
 
 double PictureScale(const ExperimentValues& values) {
   if (values.AreTheLessons()) return 1;
-  const double across =
-      (kSceneLowerRight.x - kCartHalfLength - experiment::xStart) / (FurthestX(values) - experiment::xStart);
+  const double t = LatestLanding(values);
   const double up =
       (kHighestBallTop - kBallRadius - experiment::yStart) / (values.HighestHeight() - experiment::yStart);
-  return std::min({1.0, across, up});
+  return std::min({1.0, ScaleAcross(values.CartX(t), kCartHalfLength), ScaleAcross(values.BallX(t), kBallRadius), up});
 }
 
 // Where the lesson's cart stands when its ball is back at the height it left from, 716.67.
