@@ -14,6 +14,11 @@ void PrintTo(const LessonTools& tools, std::ostream* out) {
        << (tools.components ? ", components" : "") << (tools.deltaV ? ", delta-v" : "") << "}";
 }
 
+void PrintTo(const ExperimentValues& v, std::ostream* out) {
+  *out << "{cart " << v.cartSpeed << ", throw " << v.throwSpeed << ", gravity " << v.gravity << ", acceleration "
+       << v.cartAcceleration << "}";
+}
+
 namespace testing {
 namespace {
 
@@ -191,6 +196,63 @@ TEST(ParseCommandLineTest, MistakesAreRefusedWithWhatIsWrong) {
       // Options of the toolkit's X11 days that it no longer reads.
       {{"-fn", "fixed"}, "Unknown option 'fn'."},
       {{"-bg", "white"}, "Unknown option 'bg'."},
+  };
+  for (const MistakeCase& c : cases) {
+    const Command parsed = Parse(c.arguments);
+    const auto* refused = std::get_if<command::Refuse>(&parsed);
+    ASSERT_NE(refused, nullptr) << c.arguments.join(' ').toStdString();
+    EXPECT_TRUE(refused->message.contains(c.saying)) << refused->message.toStdString();
+    EXPECT_FALSE(refused->message.contains('\n')) << "one line: " << refused->message.toStdString();
+  }
+}
+
+struct ExperimentCase {
+  QStringList arguments;
+  ExperimentValues values;
+};
+
+// The same values for the window and both exports; a decimal comma reads as a point.
+TEST(ParseCommandLineTest, TheExperimentsValuesGoToTheWindowAndBothExports) {
+  const ExperimentCase cases[] = {
+      {{}, {}},
+      {{"--cart-speed", "80"}, {80, 80, 9.6, 0}},
+      {{"--throw-speed=0", "--gravity", "30"}, {40, 0, 30, 0}},
+      {{"--cart-acceleration", "-2.5", "--gravity", "9,6"}, {40, 80, 9.6, -2.5}},
+      {{"--cart-acceleration=-10", "--cart-speed", "100", "--throw-speed", "100", "--gravity", "1"},
+       {100, 100, 1, -10}},
+      {{"--cart-speed", "0", "--cart-acceleration", "+10"}, {0, 80, 9.6, 10}},
+  };
+  for (const ExperimentCase& c : cases) {
+    const std::string name = c.arguments.join(' ').toStdString();
+    const Command window = Parse(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<command::ShowWindow>(window)) << name;
+    EXPECT_EQ(std::get<command::ShowWindow>(window).experiment, c.values) << name;
+    const Command animation = Parse(c.arguments + QStringList{"--export-animation", "t.gif"});
+    ASSERT_TRUE(std::holds_alternative<command::ExportAnimation>(animation)) << name;
+    EXPECT_EQ(std::get<command::ExportAnimation>(animation).experiment, c.values) << name;
+    const Command data = Parse(c.arguments + QStringList{"--export-data", "t.csv"});
+    ASSERT_TRUE(std::holds_alternative<command::ExportData>(data)) << name;
+    EXPECT_EQ(std::get<command::ExportData>(data).experiment, c.values) << name;
+  }
+}
+
+TEST(ParseCommandLineTest, AnExperimentsValueOutOfRangeOrNoNumberIsRefused) {
+  const MistakeCase cases[] = {
+      {{"--gravity", "0.5"}, "--gravity takes a number from 1 to 30, not '0.5'."},
+      {{"--gravity", "31"}, "not '31'"},
+      {{"--cart-speed", "fast"}, "--cart-speed takes a number from 0 to 100, not 'fast'."},
+      {{"--cart-speed", "100.01"}, "not '100.01'"},
+      {{"--throw-speed", "-1"}, "--throw-speed takes a number from 0 to 100, not '-1'."},
+      {{"--throw-speed", ""}, "not ''"},
+      {{"--cart-acceleration", "-10.5"}, "--cart-acceleration takes a number from -10 to 10, not '-10.5'."},
+      {{"--cart-acceleration", "nan"}, "not 'nan'"},
+      {{"--cart-speed", "1e2"}, "not '1e2'"},
+      {{"--cart-speed", "4 0"}, "not '4 0'"},
+      {{"--cart-speed", "1.2.3"}, "not '1.2.3'"},
+      {{"--cart-speed", "99999999999999999999"}, "not '99999999999999999999'"},
+      {{"--export-data", "t.csv", "--gravity", "0"}, "--gravity takes"},
+      {{"--export-animation", "t.gif", "--cart-speed", "-3"}, "--cart-speed takes"},
+      {{"--gravity"}, "gravity"},
   };
   for (const MistakeCase& c : cases) {
     const Command parsed = Parse(c.arguments);

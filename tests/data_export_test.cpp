@@ -11,6 +11,7 @@
 
 #include "data_export/column_headings.h"
 #include "language/translations.h"
+#include "support/delimited_reader.h"
 
 namespace trajectoire::testing {
 namespace {
@@ -62,6 +63,36 @@ TEST(DataExportTest, AtTenInFrenchIsWhatThePageIsHeldTo) {
   const std::string kept{std::istreambuf_iterator<char>(file), {}};
   // The translation leaves with `french`, at the end of the test.
   EXPECT_EQ(ExportData(10, ViewFrame::Ground, NumberText(",")), kept);
+}
+
+// Another experiment's values ride along in four columns of their own, the same on every line,
+// so that the file stays one rectangle of fields; the numbers follow the braking cart.
+TEST(DataExportTest, AnotherExperimentsValuesAreFourMoreColumns) {
+  const ExperimentValues braking{80, 60, 9.6, -10};
+  for (const char* decimal : {".", ","}) {
+    SCOPED_TRACE(decimal);
+    const char separator = std::string(decimal) == "," ? ';' : ',';
+    const auto lines = ReadDelimited(ExportData(100, ViewFrame::Ground, NumberText(decimal), braking), separator);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lines[0].begin() + 8, lines[0].end()),
+              (std::vector<std::string>{"cart speed at the throw (units/s)", "throw speed (units/s)",
+                                        "gravity (units/s²)", "cart acceleration (units/s²)"}));
+    const std::string gravity = std::string("9") + decimal + "6";
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      ASSERT_EQ(lines[i].size(), 12u) << "line " << i;
+      EXPECT_EQ(std::vector<std::string>(lines[i].begin() + 8, lines[i].end()),
+                (std::vector<std::string>{"80", "60", gravity, "-10"}));
+    }
+    // Second 8: the cart stopped at 370 after 8 s; the ball flies on at 80 units a second.
+    const auto number = [](std::string text) {
+      std::replace(text.begin(), text.end(), ',', '.');
+      return std::stod(text);
+    };
+    EXPECT_NEAR(number(lines[9][0]), 8, 1e-3);
+    EXPECT_EQ(lines[9][3], "370");
+    EXPECT_NEAR(number(lines[9][1]), 690, 0.01);
+    EXPECT_NEAR(number(lines[12][3]), 370, 0) << "and stays there";
+  }
 }
 
 }  // namespace

@@ -221,6 +221,46 @@ TEST(PictureWordingTest, SaysWhatThePictureShowsInTheInstalledLanguage) {
   }
 }
 
+// Another experiment than the lesson's: where the ball is with respect to the cart, in the air and at landing.
+TEST(PictureWordingTest, SaysWhereTheBallIsAgainstTheCartInAnotherExperiment) {
+  SampleDescription ahead{9, 410, 386.2f, false};
+  ahead.unitsAheadOfCart = 1;
+  SampleDescription above{3, 170, 251.8f, true, {FrameShown::Cart, std::nullopt}};
+  above.unitsAheadOfCart = 0;
+  LandingDescription onTheCart{16.68f, 1384, 17};
+  onTheCart.unitsAheadOfCart = 0;
+  LandingDescription braking{16.68f, 717.2f, 17, {FrameShown::Ground, std::nullopt}};
+  braking.unitsAheadOfCart = 467;
+  LandingDescription speedingUp{16.68f, 717.2f, 17};
+  speedingUp.unitsAheadOfCart = -377;
+  const WordingCase cases[] = {
+      {QLocale::English, ahead, ".",
+       "9 s: the ball is at x 410, height 386, falling, 1 unit ahead of the cart; the ball thrown from the start is "
+       "at the same height."},
+      {QLocale::English, above, ".",
+       "3 s, seen from the cart: the ball is at x 170, height 252, rising, above the cart; the ball thrown from the "
+       "start is at the same height."},
+      {QLocale::English, onTheCart, ".",
+       "16.7 s: the ball has come down at x 1384, on the cart; 17 positions are marked, one a second."},
+      {QLocale::English, braking, ".",
+       "16.7 s, seen from the ground: the ball has come down at x 717, 467 units ahead of the cart; 17 positions "
+       "are marked, one a second."},
+      {QLocale::English, speedingUp, ".",
+       "16.7 s: the ball has come down at x 717, 377 units behind the cart; 17 positions are marked, one a second."},
+      {QLocale::French, braking, ",",
+       "16,7\u00a0s, dans le référentiel du sol\u00a0: la balle est retombée en x\u00a0=\u00a0717, 467 unités "
+       "devant le chariot\u00a0; 17 positions sont marquées, une par seconde."},
+      {QLocale::French, ahead, ",",
+       "9\u00a0s\u00a0: la balle est en x\u00a0=\u00a0410, à la hauteur 386, en descente, 1 unité devant le "
+       "chariot\u00a0; la balle lancée depuis le point de départ est à la même hauteur."},
+  };
+  for (const WordingCase& c : cases) {
+    Translations translations{QLocale(c.language)};
+    translations.Install();
+    EXPECT_EQ(WordDescription(c.description, NumberText(c.decimalSeparator)), c.sentence);
+  }
+}
+
 // The window and the command line as a French user meets them: the
 // translation is installed before the window is made, as the program does.
 class InFrenchTest : public ::testing::Test {
@@ -257,7 +297,8 @@ TEST_F(InFrenchTest, TheWindowSpeaksFrenchAroundTheDesignsOwnTexts) {
       QStringList({"Référentiel du chariot", "Vecteurs vitesse", "Composantes de la vitesse", "Variation de vitesse Δv",
                    "Pause", "Avancer d'un pas de temps", "Avancer d'une seconde simulée", "SAVE",
                    "Exporter l'animation dans Trajectoire-animation.gif", "Ajuster à l'écran",
-                   "Tableau et graphiques des relevés", "QUIT", "Taille d'origine", "Zoom avant", "Zoom arrière"}));
+                   "Tableau et graphiques des relevés", "Expérience\u00a0: vitesses, pesanteur, freinage", "QUIT",
+                   "Taille d'origine", "Zoom avant", "Zoom arrière"}));
   EXPECT_EQ(Find("MainPicture")->accessibleName(), "Image du lancer");
   EXPECT_EQ(Find("lblClock")->accessibleDescription(), "Temps simulé");
   EXPECT_TRUE(

@@ -55,6 +55,22 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>cart speed at the throw (units/s)</source>
+        <translation>vitesse du chariot au lancer (unités/s)</translation>
+    </message>
+    <message>
+        <source>throw speed (units/s)</source>
+        <translation>vitesse du lancer (unités/s)</translation>
+    </message>
+    <message>
+        <source>gravity (units/s²)</source>
+        <translation>pesanteur (unités/s²)</translation>
+    </message>
+    <message>
+        <source>cart acceleration (units/s²)</source>
+        <translation>accélération du chariot (unités/s²)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -128,51 +144,6 @@
         <translation>--view prend ground ou cart, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
-ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
-shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
-of where the ball was, with the connectors that build the parabola.
-
-Keys:
-  Tab, Shift+Tab      move between the buttons and the scroll bar
-  Return, Enter, Space  press the focused button
-  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,
-                      Home 10, End 1000 time steps per simulated second)
-  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
-  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
-  T                   the samples as data: a table, graphs against time, the clipboard and CSV
-  Ctrl+Q              QUIT
-  F11                 fit the window to the screen (for a projector); F11 or Escape back
-  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size
-  V                   the throw seen from the cart, or from the ground again
-  A, C, D             velocity arrows, their components, the change of velocity
-  P                   pause or resume a run; while paused, S steps one time step
-                      and Shift+S one simulated second</source>
-        <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
-Dans le référentiel du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un
-mouvement horizontal uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point
-de départ du chariot et, à chaque seconde simulée, une marque à la position de la balle, avec les
-segments qui construisent la parabole.
-
-Touches&#xa0;:
-  Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
-  Entrée, Espace      appuyer sur le bouton qui a le focus
-  Droite, Haut / Gauche, Bas  sur la barre de défilement&#xa0;: mouvement plus lent / plus rapide
-                      (Page préc./suiv.&#xa0;: de 50&#xa0;; Origine&#xa0;: 10&#xa0;; Fin&#xa0;: 1000 pas de temps
-                      par seconde simulée)
-  Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
-  Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
-  T                   les relevés en données&#xa0;: tableau, graphiques en fonction du temps,
-                      presse-papiers et CSV
-  Ctrl+Q              QUIT
-  F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
-  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
-  V                   le lancer dans le référentiel du chariot, ou de nouveau dans celui du sol
-  A, C, D             vecteurs vitesse, leurs composantes, la variation de vitesse
-  P                   mettre en pause ou reprendre un lancer&#xa0;; en pause, S avance d&apos;un pas
-                      de temps et Maj+S d&apos;une seconde simulée</translation>
-    </message>
-    <message>
         <source>--export-animation and --export-data go one at a time.</source>
         <translation>--export-animation et --export-data s&apos;emploient l&apos;une sans l&apos;autre.</translation>
     </message>
@@ -210,6 +181,73 @@ Touches&#xa0;:
     <message>
         <source>&apos;%1&apos; cannot be a file name.</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The cart&apos;s speed when it throws the ball, in units per second, %1 to %2; %3 in the lesson.</source>
+        <translation>La vitesse du chariot quand il lance la balle, en unités par seconde, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>The ball&apos;s upward speed when it is thrown, in units per second, %1 to %2; %3 in the lesson.</source>
+        <translation>La vitesse de la balle vers le haut au lancer, en unités par seconde, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>Gravity, in units per second squared, %1 to %2; %3 in the lesson.</source>
+        <translation>La pesanteur, en unités par seconde au carré, de %1 à %2&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>The cart&apos;s acceleration, in units per second squared, %1 to %2, negative to brake (a braking cart stops and stays stopped); %3 in the lesson.</source>
+        <translation>L&apos;accélération du chariot, en unités par seconde au carré, de %1 à %2, négative pour freiner (un chariot qui freine s&apos;arrête et reste arrêté)&#xa0;; %3 dans la leçon.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number from %2 to %3, not &apos;%4&apos;.</source>
+        <translation>--%1 prend un nombre de %2 à %3, et non «&#xa0;%4&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A cart rolls along the ground at constant speed and throws a ball straight up. Seen from the
+ground the ball draws a parabola: a vertical throw plus a uniform horizontal motion. The window
+shows the throw, the same throw made from the cart&apos;s start, and once a simulated second a mark
+of where the ball was, with the connectors that build the parabola.
+
+Keys:
+  Tab, Shift+Tab      move between the buttons and the scroll bar
+  Return, Enter, Space  press the focused button
+  Right, Up / Left, Down  on the scroll bar: slower / faster motion (Page Up/Down by 50,
+                      Home 10, End 1000 time steps per simulated second)
+  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory
+  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif
+  T                   the samples as data: a table, graphs against time, the clipboard and CSV
+  E                   the experiment: the cart&apos;s speed, the throw, gravity, a cart that brakes
+  Ctrl+Q              QUIT
+  F11                 fit the window to the screen (for a projector); F11 or Escape back
+  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size
+  V                   the throw seen from the cart, or from the ground again
+  A, C, D             velocity arrows, their components, the change of velocity
+  P                   pause or resume a run; while paused, S steps one time step
+                      and Shift+S one simulated second</source>
+        <translation>Un chariot roule sur le sol à vitesse constante et lance une balle verticalement vers le haut.
+Dans le référentiel du sol, la balle décrit une parabole&#xa0;: un lancer vertical superposé à un
+mouvement horizontal uniforme. La fenêtre montre le lancer, le même lancer fait depuis le point
+de départ du chariot et, à chaque seconde simulée, une marque à la position de la balle, avec les
+segments qui construisent la parabole.
+
+Touches&#xa0;:
+  Tab, Maj+Tab        passer d&apos;un bouton à l&apos;autre et à la barre de défilement
+  Entrée, Espace      appuyer sur le bouton qui a le focus
+  Droite, Haut / Gauche, Bas  sur la barre de défilement&#xa0;: mouvement plus lent / plus rapide
+                      (Page préc./suiv.&#xa0;: de 50&#xa0;; Origine&#xa0;: 10&#xa0;; Fin&#xa0;: 1000 pas de temps
+                      par seconde simulée)
+  Ctrl+S              SAVE&#xa0;: l&apos;image dans Trajectoire.gif, dans le dossier courant
+  Ctrl+E              tout le lancer en GIF animé, Trajectoire-animation.gif
+  T                   les relevés en données&#xa0;: tableau, graphiques en fonction du temps,
+                      presse-papiers et CSV
+  E                   l&apos;expérience&#xa0;: vitesse du chariot, lancer, pesanteur, chariot qui freine
+  Ctrl+Q              QUIT
+  F11                 ajuster la fenêtre à l&apos;écran (vidéoprojecteur)&#xa0;; F11 ou Échap pour revenir
+  Ctrl+Plus, Ctrl+Moins, Ctrl+0  zoom avant, zoom arrière, retour à la taille d&apos;origine
+  V                   le lancer dans le référentiel du chariot, ou de nouveau dans celui du sol
+  A, C, D             vecteurs vitesse, leurs composantes, la variation de vitesse
+  P                   mettre en pause ou reprendre un lancer&#xa0;; en pause, S avance d&apos;un pas
+                      de temps et Maj+S d&apos;une seconde simulée</translation>
     </message>
 </context>
 <context>
@@ -336,6 +374,58 @@ Touches&#xa0;:
         <translation>
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n position est marquée, une par seconde.</numerusform>
             <numerusform>%1&#xa0;s, %3&#xa0;: la balle est retombée sur le chariot en x&#xa0;=&#xa0;%2&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>on the cart</source>
+        <translation>sur le chariot</translation>
+    </message>
+    <message>
+        <source>above the cart</source>
+        <translation>au-dessus du chariot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units ahead of the cart</source>
+        <translation>
+            <numerusform>%n unité devant le chariot</numerusform>
+            <numerusform>%n unités devant le chariot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n units behind the cart</source>
+        <translation>
+            <numerusform>%n unité derrière le chariot</numerusform>
+            <numerusform>%n unités derrière le chariot</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, rising, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s: the ball is at x %2, height %3, falling, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %5: the ball is at x %2, height %3, rising, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %5&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en montée, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message>
+        <source>%1 s, %5: the ball is at x %2, height %3, falling, %4; the ball thrown from the start is at the same height.</source>
+        <translation>%1&#xa0;s, %5&#xa0;: la balle est en x&#xa0;=&#xa0;%2, à la hauteur %3, en descente, %4&#xa0;; la balle lancée depuis le point de départ est à la même hauteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s: the ball has come down at x %2, %3; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 s, %4: the ball has come down at x %2, %3; %n positions are marked, one a second.</source>
+        <translation>
+            <numerusform>%1&#xa0;s, %4&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n position est marquée, une par seconde.</numerusform>
+            <numerusform>%1&#xa0;s, %4&#xa0;: la balle est retombée en x&#xa0;=&#xa0;%2, %3&#xa0;; %n positions sont marquées, une par seconde.</numerusform>
         </translation>
     </message>
 </context>
@@ -561,6 +651,45 @@ Touches&#xa0;:
     </message>
 </context>
 <context>
+    <name>trajectoire::ExperimentPanel</name>
+    <message>
+        <source>Cart&apos;s speed at the throw</source>
+        <translation>Vitesse du chariot au lancer</translation>
+    </message>
+    <message>
+        <source>Throw&apos;s upward speed</source>
+        <translation>Vitesse du lancer vers le haut</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Pesanteur</translation>
+    </message>
+    <message>
+        <source>Cart&apos;s acceleration (negative brakes)</source>
+        <translation>Accélération du chariot (négative pour freiner)</translation>
+    </message>
+    <message>
+        <source>units/s</source>
+        <translation>unités/s</translation>
+    </message>
+    <message>
+        <source>units/s²</source>
+        <translation>unités/s²</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Back to the lesson&apos;s values</source>
+        <translation>Revenir aux valeurs de la leçon</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next RUN.</source>
+        <translation>Prend effet au prochain RUN.</translation>
+    </message>
+</context>
+<context>
     <name>trajectoire::LessonControls</name>
     <message>
         <source>Seen from the cart</source>
@@ -632,6 +761,10 @@ Touches&#xa0;:
     <message>
         <source>Table and graphs of the samples</source>
         <translation>Tableau et graphiques des relevés</translation>
+    </message>
+    <message>
+        <source>Experiment: speeds, gravity, braking</source>
+        <translation>Expérience&#xa0;: vitesses, pesanteur, freinage</translation>
     </message>
 </context>
 </TS>

@@ -71,17 +71,18 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
   }
   const bool onTerminal = isatty(STDERR_FILENO) == 1;
   int shownPercent = -1;
-  const auto bytes = trajectoire::ExportAnimation(request.speed, request.tools, [&](int done, int count) {
-    const int percent = 100 * done / count;
-    if (onTerminal && percent != shownPercent) {
-      shownPercent = percent;
-      Say(stderr,
-          '\r' + QCoreApplication::translate("CommandLine", "trajectoire: playing the throw at %1 steps a second: %2%")
-                     .arg(request.speed)
-                     .arg(percent));
-    }
-    return true;
-  });
+  const auto bytes =
+      trajectoire::ExportAnimation(request.speed, request.tools, request.experiment, [&](int done, int count) {
+        const int percent = 100 * done / count;
+        if (onTerminal && percent != shownPercent) {
+          shownPercent = percent;
+          Say(stderr, '\r' + QCoreApplication::translate("CommandLine",
+                                                         "trajectoire: playing the throw at %1 steps a second: %2%")
+                                 .arg(request.speed)
+                                 .arg(percent));
+        }
+        return true;
+      });
   if (onTerminal) Say(stderr, QStringLiteral("\n"));
   if (const auto reason = trajectoire::WriteOutput(name, *bytes)) {
     SayNotSaved(AnimationNotSaved(), name, *reason);
@@ -95,7 +96,8 @@ int ExportFromCommandLine(const trajectoire::command::ExportAnimation& request) 
 // window saves after the same run.
 int ExportDataFromCommandLine(const trajectoire::command::ExportData& request) {
   const std::string& name = request.file;
-  const std::string csv = trajectoire::ExportData(request.speed, request.view, trajectoire::UserNumberText());
+  const std::string csv =
+      trajectoire::ExportData(request.speed, request.view, trajectoire::UserNumberText(), request.experiment);
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size());
   if (const auto reason = trajectoire::WriteOutput(name, bytes)) {
     SayNotSaved(QCoreApplication::translate("CommandLine", "trajectoire: the samples could not be saved to %1: %2\n"),
@@ -182,8 +184,8 @@ int main(int argc, char* argv[]) {
     icon.addFile(QStringLiteral(":/icons/%1x%1/org.trajectoire.Trajectoire.png").arg(size));
   }
   QApplication::setWindowIcon(icon);
-  trajectoire::MainWindow window(trajectoire::experiment::stepSlot,
-                                 std::get<trajectoire::command::ShowWindow>(outcome).tools);
+  const auto& request = std::get<trajectoire::command::ShowWindow>(outcome);
+  trajectoire::MainWindow window(trajectoire::experiment::stepSlot, request.tools, request.experiment);
   window.show();
   return QApplication::exec();
 }

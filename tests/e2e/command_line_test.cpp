@@ -200,6 +200,23 @@ TEST(CommandLineTest, AMistakeIsOneLineAndStatusTwo) {
   }
 }
 
+// An experiment's value out of range or no number, for the window or an export: one line, status 2,
+// no file, in the user's language.
+TEST(CommandLineTest, AnExperimentsValueOutOfRangeIsOneLineAndStatusTwo) {
+  const std::string file = "/nonexistent-folder-never-written/t.csv";
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--gravity", "0"},
+                                                    {"--cart-speed", "fast"},
+                                                    {"--export-data", file, "--cart-acceleration", "-11"},
+                                                    {"--export-animation", file, "--throw-speed", "1e3"}}) {
+    const Outcome outcome = RunProgram(arguments);
+    EXPECT_EQ(outcome.status, 2) << arguments[1];
+    EXPECT_EQ(Lines(outcome.errors), 1) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("'" + arguments.back() + "'"), std::string::npos) << outcome.errors;
+  }
+  const Outcome inFrench = RunProgram({"--gravity", "31"}, {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=fr"}});
+  EXPECT_NE(inFrench.errors.find("--gravity prend un nombre de 1 à 30"), std::string::npos) << inFrench.errors;
+}
+
 struct LanguageCase {
   const char* name;
   Environment language;

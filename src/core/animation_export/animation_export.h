@@ -22,5 +22,9 @@ std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, con
 // the bytes also depend on the font the letters are drawn in.
 std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const LessonTools& tools,
                                                          const RecordingProgress& progress);
+// The same, the run playing the experiment of `experiment`.
+std::optional<std::vector<std::uint8_t>> ExportAnimation(int stepsPerSecond, const LessonTools& tools,
+                                                         const ExperimentValues& experiment,
+                                                         const RecordingProgress& progress);
 
 }  // namespace trajectoire

@@ -36,25 +36,33 @@ class SampleList {
 // the trail is drawn at the values as they were written. `times` holds when
 // each sample was taken, by the run's own clock: the first step of each
 // second, a little after the whole second as the steps' times drift.
+// `cartXs` holds where the cart was then, as its text would read back: right
+// under the ball, unless the cart brakes or speeds up.
 struct SampleLists {
   SampleList lstX;
   SampleList lstY;
   NumberText numbers;
   std::vector<float> times{};
+  std::vector<float> cartXs{};
 
-  void Append(float t, float x, float y) {
+  void Append(float t, float x, float y) { Append(t, x, y, x); }
+  void Append(float t, float x, float y, float cartX) {
     lstX.AddItem(numbers.FromSingle(x));
     lstY.AddItem(numbers.FromSingle(y));
     times.push_back(t);
+    cartXs.push_back(cartX == x ? X(lstX.ListCount() - 1) : numbers.ToSingle(numbers.FromSingle(cartX)));
   }
   void Clear() {
     lstX.Clear();
     lstY.Clear();
     times.clear();
+    cartXs.clear();
   }
   float X(int index) const { return lstX.Number(index, numbers); }
   float Y(int index) const { return lstY.Number(index, numbers); }
   float T(int index) const { return times.at(index); }
+  // Lists filled item by item have the cart under the ball.
+  float CartX(int index) const { return index < static_cast<int>(cartXs.size()) ? cartXs[index] : X(index); }
 };
 
 }  // namespace trajectoire

@@ -2,12 +2,23 @@
 
 namespace trajectoire {
 
-FrameOfReference::FrameOfReference(ViewFrame view)
-    : view_(view), scene_(view == ViewFrame::Cart ? SceneFrame::FromCartAt(kCartXSeenFromTheCart) : SceneFrame()) {}
+namespace {
 
-Velocity FrameOfReference::Of(Velocity seenFromGround) const {
+SceneFrame SceneFrameOf(ViewFrame view, const ExperimentValues& values) {
+  if (values.AreTheLessons()) {
+    return view == ViewFrame::Cart ? SceneFrame::FromCartAt(kCartXSeenFromTheCart) : SceneFrame();
+  }
+  return view == ViewFrame::Cart ? SceneFrame::FromCart(values) : SceneFrame::FromGround(values);
+}
+
+}  // namespace
+
+FrameOfReference::FrameOfReference(ViewFrame view, const ExperimentValues& values)
+    : view_(view), values_(values), scene_(SceneFrameOf(view, values)) {}
+
+Velocity FrameOfReference::Of(Velocity seenFromGround, double t) const {
   if (view_ == ViewFrame::Ground) return seenFromGround;
-  return {seenFromGround.vx - experiment::vx, seenFromGround.vy};
+  return {seenFromGround.vx - values_.CartVelocity(t), seenFromGround.vy};
 }
 
 }  // namespace trajectoire

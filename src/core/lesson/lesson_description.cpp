@@ -5,7 +5,7 @@ namespace trajectoire {
 ToolFacts ToolFactsOf(const LessonTools& tools, const FrameOfReference& frame, double t) {
   ToolFacts facts{frame.view() == ViewFrame::Cart ? FrameShown::Cart : FrameShown::Ground, std::nullopt};
   if (tools.vectors || tools.components) {
-    const Velocity velocity = frame.Of(BallVelocity(t));
+    const Velocity velocity = frame.Of(BallVelocity(frame.values(), t), t);
     facts.velocity = VelocityFact{static_cast<float>(velocity.vx), static_cast<float>(velocity.vy)};
   }
   return facts;

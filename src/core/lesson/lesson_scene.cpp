@@ -12,8 +12,11 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
     SceneRenderer::Draw(surface, moment);
     return;
   }
-  const FrameOfReference frame = Frame();
+  const FrameOfReference frame = Frame(moment);
   DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame.scene());
+  if (!moment.experiment.AreTheLessons() && ThrowMotion::Landed(moment.step)) {
+    DrawWhereTheBallCameDown(surface, moment.Cart(), moment.Ball(), frame.scene());
+  }
   if (!DrawsArrows(tools_)) return;
   DrawVelocityArrows(surface, moment, tools_, frame);
   DrawArrowLegend(surface, tools_);
@@ -21,29 +24,31 @@ void LessonScene::Draw(DrawingSurface& surface, const SceneMoment& moment) {
 
 PictureDescription LessonScene::DescribeStart(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeStart(moment);
-  return StartDescription{ToolFactsOf(tools_, Frame(), moment.step.t)};
+  return StartDescription{ToolFactsOf(tools_, Frame(moment), moment.step.t)};
 }
 
 PictureDescription LessonScene::DescribeSample(int second, const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeSample(second, moment);
-  const FrameOfReference frame = Frame();
-  SampleDescription told = trajectoire::DescribeSample(second, SeenIn(frame, moment.step));
+  const FrameOfReference frame = Frame(moment);
+  SampleDescription told = trajectoire::DescribeSample(second, SeenIn(frame, moment.step), moment.experiment);
   told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }
 
 PictureDescription LessonScene::DescribeLanding(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribeLanding(moment);
-  const FrameOfReference frame = Frame();
-  LandingDescription told = trajectoire::DescribeLanding(SeenIn(frame, moment.step), moment.samples.lstX.ListCount());
+  const FrameOfReference frame = Frame(moment);
+  LandingDescription told =
+      trajectoire::DescribeLanding(SeenIn(frame, moment.step), moment.samples.lstX.ListCount(), moment.experiment);
   told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }
 
 PictureDescription LessonScene::DescribePause(const SceneMoment& moment) {
   if (tools_.AllOff()) return SceneRenderer::DescribePause(moment);
-  const FrameOfReference frame = Frame();
-  PauseDescription told = trajectoire::DescribePause(SeenIn(frame, moment.step), moment.stepsPerSecond);
+  const FrameOfReference frame = Frame(moment);
+  PauseDescription told =
+      trajectoire::DescribePause(SeenIn(frame, moment.step), moment.stepsPerSecond, moment.experiment);
   told.tools = ToolFactsOf(tools_, frame, moment.step.t);
   return told;
 }

@@ -25,7 +25,7 @@ class LessonScene final : public SceneRenderer {
   PictureDescription DescribePause(const SceneMoment& moment) override;
 
  private:
-  FrameOfReference Frame() const { return FrameOfReference(tools_.view); }
+  FrameOfReference Frame(const SceneMoment& moment) const { return FrameOfReference(tools_.view, moment.experiment); }
 
   LessonTools tools_;
 };

@@ -23,8 +23,11 @@ struct Mark {
   Velocity next;
 };
 
-Mark MarkAt(UserPoint at, Velocity (*velocityAt)(double), int second, const FrameOfReference& frame) {
-  return Mark{at, frame.Of(velocityAt(second)), frame.Of(velocityAt(second + 1))};
+using VelocityAt = Velocity (*)(const ExperimentValues&, double);
+
+Mark MarkAt(UserPoint at, VelocityAt velocityAt, int second, const FrameOfReference& frame) {
+  const ExperimentValues& values = frame.values();
+  return Mark{at, frame.Of(velocityAt(values, second), second), frame.Of(velocityAt(values, second + 1), second + 1)};
 }
 
 // A mark's arrows: its velocity and the change from there to the next second.
@@ -51,11 +54,12 @@ void DrawVelocityArrows(DrawingSurface& surface, const SceneMoment& moment, cons
                         const FrameOfReference& frame) {
   DrawMarks(surface, moment, tools, frame);
   const ThrowStep& step = moment.step;
-  const auto y = static_cast<float>(step.yBall);
-  const UserPoint ball{static_cast<float>(frame.X(step.xBall, step.xCart)), y};
-  const UserPoint reference{static_cast<float>(frame.X(experiment::xStart, step.xCart)), y};
-  DrawVelocity(surface, ball, frame.Of(BallVelocity(step.t)), tools);
-  DrawVelocity(surface, reference, frame.Of(ReferenceBallVelocity(step.t)), tools);
+  const auto y = static_cast<float>(frame.scene().Y(step.yBall));
+  const UserPoint ball{static_cast<float>(frame.scene().X(step.xBall, step.xCart)), y};
+  const UserPoint reference{static_cast<float>(frame.scene().X(experiment::xStart, step.xCart)), y};
+  const ExperimentValues& values = frame.values();
+  DrawVelocity(surface, ball, frame.Of(BallVelocity(values, step.t), step.t), tools);
+  DrawVelocity(surface, reference, frame.Of(ReferenceBallVelocity(values, step.t), step.t), tools);
 }
 
 }  // namespace trajectoire

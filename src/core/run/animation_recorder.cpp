@@ -23,14 +23,17 @@ using std::chrono::milliseconds;
 class AnimationRecorder final : private RunControls {
  public:
   AnimationRecorder(DrawingSurface& surface, std::int16_t stepsPerSecond, milliseconds stepSlot,
-                    const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer)
+                    const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer,
+                    const ExperimentValues& experiment)
       : surface_(surface),
         stepsPerSecond_(stepsPerSecond),
         stepSlot_(stepSlot),
         sink_(sink),
         progress_(progress),
-        stepCount_(StepsOfRun(stepsPerSecond)),
-        demo_(*this, surface_, samples_, renderer) {}
+        stepCount_(StepsOfRun(stepsPerSecond, experiment)),
+        demo_(*this, surface_, samples_, renderer) {
+    demo_.SetExperiment(experiment);
+  }
 
   bool Record() {
     demo_.Run();
@@ -139,7 +142,7 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlo
 }
 
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlot, const ChangedFrameSink& sink,
-               const RecordingProgress& progress, SceneRenderer& renderer) {
+               const RecordingProgress& progress, SceneRenderer& renderer, const ExperimentValues& experiment) {
   if (stepsPerSecond < experiment::fewestStepsPerSecond || stepsPerSecond > experiment::mostStepsPerSecond) {
     throw std::invalid_argument("the speed is " + std::to_string(experiment::fewestStepsPerSecond) + " to " +
                                 std::to_string(experiment::mostStepsPerSecond) +
@@ -147,7 +150,8 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, milliseconds stepSlo
   }
   if (stepSlot <= milliseconds::zero()) throw std::invalid_argument("a time step must be shown for some time");
   surface.Scale(kSceneUpperLeft, kSceneLowerRight);
-  return AnimationRecorder(surface, static_cast<std::int16_t>(stepsPerSecond), stepSlot, sink, progress, renderer)
+  return AnimationRecorder(surface, static_cast<std::int16_t>(stepsPerSecond), stepSlot, sink, progress, renderer,
+                           experiment)
       .Record();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "drawing_surface/drawing_surface.h"
+#include "experiment/experiment_values.h"
 #include "scene/scene_renderer.h"
 
 namespace trajectoire {
@@ -37,8 +38,10 @@ bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::millise
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot, const FrameSink& sink,
                const RecordingProgress& progress, SceneRenderer& renderer);
 // The same, each frame handed over with where it changed: the pictures are
-// kept up to date only there, so that no frame costs a whole copy.
+// kept up to date only there, so that no frame costs a whole copy; the run
+// plays `experiment`.
 bool RecordRun(DrawingSurface& surface, int stepsPerSecond, std::chrono::milliseconds stepSlot,
-               const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer);
+               const ChangedFrameSink& sink, const RecordingProgress& progress, SceneRenderer& renderer,
+               const ExperimentValues& experiment = {});
 
 }  // namespace trajectoire

@@ -58,15 +58,17 @@ void ThrowDemo::DescribeAgain() { Describe(described_); }
 void ThrowDemo::Animate() {
   runStepsPerSecond_ = controls_.SpeedValue();
   int seconds = 0;
-  ThrowMotion motion(runStepsPerSecond_);
+  const ExperimentValues experiment = nextExperiment_;
+  ThrowMotion motion(runStepsPerSecond_, experiment);
   for (;;) {
     if (!AwaitStep()) return;
     const ThrowStep step = motion.Current();
     lastStep_ = step;
     lastStepsPerSecond_ = runStepsPerSecond_;
+    lastExperiment_ = experiment;
     drawnThisRun_ = true;
     if (step.isSample) {
-      samples_.Append(step.t, step.xBall, step.yBall);
+      samples_.Append(step.t, step.xBall, step.yBall, step.xCart);
       lastSample_ = {seconds, step};
       ShowSecondsOnClock();
       controls_.SamplesChanged();
@@ -128,8 +130,8 @@ void ThrowDemo::Describe(Described what) {
       controls_.DescribePicture(renderer_.DescribeStart(drawn));
       return;
     case Described::Sample:
-      controls_.DescribePicture(
-          renderer_.DescribeSample(lastSample_.second, {drawn.samples, lastSample_.step, drawn.stepsPerSecond}));
+      controls_.DescribePicture(renderer_.DescribeSample(
+          lastSample_.second, {drawn.samples, lastSample_.step, drawn.stepsPerSecond, drawn.experiment}));
       return;
     case Described::Landing:
       controls_.DescribePicture(renderer_.DescribeLanding(drawn));

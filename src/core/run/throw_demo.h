@@ -35,6 +35,10 @@ class ThrowDemo {
   void StepOnce();
   void StepOneSecond();
 
+  // The experiment the next run plays; the run in progress keeps its own.
+  void SetExperiment(const ExperimentValues& values) { nextExperiment_ = values; }
+  const ExperimentValues& NextExperiment() const { return nextExperiment_; }
+
   // Tells what the picture shows again, as the renderer now tells it.
   void DescribeAgain();
 
@@ -42,7 +46,7 @@ class ThrowDemo {
   // again, at another size or for a file: the lists are emptied when a run
   // starts, before its first picture replaces the last one of the run before.
   SceneMoment LastDrawn() const {
-    return {drawnThisRun_ ? samples_ : samplesOfLastRun_, lastStep_, lastStepsPerSecond_};
+    return {drawnThisRun_ ? samples_ : samplesOfLastRun_, lastStep_, lastStepsPerSecond_, lastExperiment_};
   }
 
  private:
@@ -73,6 +77,8 @@ class ThrowDemo {
   // The step drawn last, and its run's time steps per simulated second.
   ThrowStep lastStep_ = kStartStep;
   std::int16_t lastStepsPerSecond_ = experiment::stepsPerSecondAtStart;
+  ExperimentValues lastExperiment_;
+  ExperimentValues nextExperiment_;
   Sample lastSample_{0, kStartStep};
   Described described_ = Described::Start;
 };

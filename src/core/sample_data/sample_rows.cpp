@@ -15,14 +15,14 @@ std::vector<SampleRow> SampleRows(const SampleLists& samples, const FrameOfRefer
     const float ballX = samples.X(second);
     const float height = samples.Y(second);
     const float t = samples.T(second);
-    const Velocity velocity = frame.Of(BallVelocity(t));
+    const float cartX = samples.CartX(second);
+    const Velocity velocity = frame.Of(BallVelocity(frame.values(), t), t);
     SampleRow row;
     row[Column::Time] = t;
-    // The ball stays right above the cart.
-    row[Column::BallX] = static_cast<float>(frame.X(ballX, ballX));
-    row[Column::CartX] = row[Column::BallX];
+    row[Column::BallX] = static_cast<float>(frame.X(ballX, cartX));
+    row[Column::CartX] = static_cast<float>(frame.X(cartX, cartX));
     row[Column::BallHeight] = height;
-    row[Column::ReferenceX] = static_cast<float>(frame.X(launchX, ballX));
+    row[Column::ReferenceX] = static_cast<float>(frame.X(launchX, cartX));
     row[Column::ReferenceHeight] = height;
     row[Column::BallVx] = static_cast<float>(velocity.vx);
     row[Column::BallVy] = static_cast<float>(velocity.vy);

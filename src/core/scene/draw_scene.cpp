@@ -1,7 +1,10 @@
 #include "scene/draw_scene.h"
 
+#include <string>
+
 #include "experiment/experiment.h"
 #include "scene/scene_area.h"
+#include "scene/scene_description.h"
 
 namespace trajectoire {
 namespace {
@@ -30,17 +33,53 @@ void DrawTrail(DrawingSurface& surface, const SampleLists& samples, double groun
     surface.Circle(marks.reference, kTrailRadius, colours::Blue);
     surface.Line(At(tickX, groundY), At(tickX, groundY + kTickHeight), colours::Black);
     surface.Line(marks.reference, marks.ball, colours::LightGrey);
-    surface.Line(At(marks.ball.x, samples.Y(0)), marks.ball, colours::LightGrey);
+    surface.Line(At(marks.ball.x, frame.Y(samples.Y(0))), marks.ball, colours::LightGrey);
   }
 }
 
+// In the space below the ground: a bar as long as 100 units at the picture's scale, and its length.
+constexpr float kScaleBarY = 15;
+constexpr float kScaleBarLeft = 110;
+constexpr double kScaleBarUnits = 100;
+constexpr float kScaleBarTick = 3;
+constexpr float kScaleLetterHeight = 12;
+
+void DrawScaleBar(DrawingSurface& surface, double scale) {
+  const double right = kScaleBarLeft + kScaleBarUnits * scale;
+  surface.Line(At(kScaleBarLeft, kScaleBarY), At(right, kScaleBarY), colours::Black);
+  surface.Line(At(kScaleBarLeft, kScaleBarY - kScaleBarTick), At(kScaleBarLeft, kScaleBarY + kScaleBarTick),
+               colours::Black);
+  surface.Line(At(right, kScaleBarY - kScaleBarTick), At(right, kScaleBarY + kScaleBarTick), colours::Black);
+  surface.Print(At(right + 5, kScaleBarY - 4), "100", kScaleLetterHeight, colours::Black);
+}
+
+// Above the cart and the ball that came down beside it.
+constexpr float kMeasureY = 78;
+constexpr float kMeasureTick = 4;
+
 }  // namespace
 
-// The cart is under the ball at every sample, so the ball's x is the cart's.
+void DrawWhereTheBallCameDown(DrawingSurface& surface, UserPoint cart, UserPoint ball, const SceneFrame& frame) {
+  const int units = UnitsAheadOfCart(ball.x, cart.x);
+  if (units == 0) return;
+  const double end = cart.x + (units > 0 ? kHalfLength : -kHalfLength);
+  const double from = frame.X(end, cart.x);
+  const double to = frame.X(ball.x, cart.x);
+  surface.Line(At(from, kMeasureY), At(to, kMeasureY), colours::Black);
+  surface.Line(At(from, kMeasureY - kMeasureTick), At(from, kMeasureY + kMeasureTick), colours::Black);
+  surface.Line(At(to, kMeasureY - kMeasureTick), At(to, kMeasureY + kMeasureTick), colours::Black);
+  const std::string length = std::to_string(units > 0 ? units : -units);
+  // Centred over the measure, as far as the letters' width can be told without measuring them.
+  const double middle = (from + to) / 2 - 3.5 * static_cast<double>(length.size());
+  surface.Print(At(middle, kMeasureY + kMeasureTick + 2), length, kScaleLetterHeight, colours::Black);
+}
+
+// Each mark is where its ball was with respect to the cart at that second.
 TrailMarks MarksOf(const SampleLists& samples, int index, const SceneFrame& frame) {
   const float x = samples.X(index);
-  const float y = samples.Y(index);
-  return TrailMarks{At(frame.X(x, x), y), At(frame.X(samples.X(0), x), y)};
+  const double y = frame.Y(samples.Y(index));
+  const float cartX = samples.CartX(index);
+  return TrailMarks{At(frame.X(x, cartX), y), At(frame.X(samples.X(0), cartX), y)};
 }
 
 void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint cart, UserPoint ball,
@@ -54,7 +93,7 @@ void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint ca
 
   surface.Cls();
   surface.SetFillColor(colours::Red);
-  surface.Circle(At(frame.X(ball.x, cart.x), ball.y), kBallRadius, colours::Black);
+  surface.Circle(At(frame.X(ball.x, cart.x), frame.Y(ball.y)), kBallRadius, colours::Black);
 
   surface.SetFillColor(colours::Yellow);
   surface.Circle(At(cartX - wheelOffset, cart.y - kHalfHeight), kWheelRadius, colours::Black);
@@ -73,7 +112,7 @@ void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint ca
   surface.Line(At(kSceneUpperLeft.x, groundY), At(kSceneLowerRight.x, groundY), colours::Black);
 
   surface.SetFillStyle(FillStyle::Transparent);
-  surface.Circle(At(startX, ball.y), kBallRadius, colours::Red);
+  surface.Circle(At(startX, frame.Y(ball.y)), kBallRadius, colours::Red);
 
   surface.SetDrawStyle(DrawStyle::Dot);
   surface.Line(At(startX - kHalfLength, yStart + kHalfHeight), At(startX + kHalfLength, yStart - kHalfHeight),
@@ -85,6 +124,7 @@ void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint ca
 
   surface.SetFillStyle(FillStyle::Solid);
   surface.SetDrawStyle(DrawStyle::Solid);
+  if (frame.scale() != 1) DrawScaleBar(surface, frame.scale());
 }
 
 }  // namespace trajectoire

@@ -17,6 +17,11 @@ namespace trajectoire {
 void DrawScene(DrawingSurface& surface, const SampleLists& samples, UserPoint cart, UserPoint ball,
                const SceneFrame& frame = SceneFrame());
 
+// Once the ball has come down off the cart: a measure above the ground from
+// the cart's nearer end to the ball, and how many units long it is, the
+// question a class is asked to predict. Nothing when it came down on the cart.
+void DrawWhereTheBallCameDown(DrawingSurface& surface, UserPoint cart, UserPoint ball, const SceneFrame& frame);
+
 // Where the trail marks sample `index`: the ball and the ball thrown from the
 // start, each where it was at that second in `frame`.
 struct TrailMarks {

@@ -41,6 +41,9 @@ struct SampleDescription {
   float height;
   bool rising;  // false once the ball is past the top
   ToolFacts tools = {};
+  // Where the ball is with respect to the cart, told once the class has
+  // changed the experiment, as at landing: 0 above the cart.
+  std::optional<int> unitsAheadOfCart = std::nullopt;
 };
 
 struct LandingDescription {
@@ -48,6 +51,10 @@ struct LandingDescription {
   float x;
   int marks;  // positions marked on the trail, one a second
   ToolFacts tools = {};
+  // Where the ball came down with respect to the cart, told once the class
+  // has changed the experiment: 0 on the cart, otherwise how many whole
+  // units ahead of the cart's front (positive) or behind its back (negative).
+  std::optional<int> unitsAheadOfCart = std::nullopt;
 };
 
 // A run held at a step, its time told as finely as the run's steps tell times apart.
@@ -58,12 +65,17 @@ struct PauseDescription {
   float height;
   bool rising;
   ToolFacts tools = {};
+  std::optional<int> unitsAheadOfCart = std::nullopt;  // as in a sample's
 };
 
 using PictureDescription = std::variant<StartDescription, SampleDescription, LandingDescription, PauseDescription>;
 
-SampleDescription DescribeSample(int second, const ThrowStep& step);
-LandingDescription DescribeLanding(const ThrowStep& step, int samples);
-PauseDescription DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond);
+SampleDescription DescribeSample(int second, const ThrowStep& step, const ExperimentValues& values = {});
+LandingDescription DescribeLanding(const ThrowStep& step, int samples, const ExperimentValues& values = {});
+PauseDescription DescribePause(const ThrowStep& step, std::int16_t stepsPerSecond, const ExperimentValues& values = {});
+
+// How far the ball at `ballX` is past the nearer end of the cart centred at
+// `cartX`, in whole units: 0 when it is over the cart.
+int UnitsAheadOfCart(double ballX, double cartX);
 
 }  // namespace trajectoire

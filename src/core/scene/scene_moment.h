@@ -4,17 +4,20 @@
 
 #include "drawing_surface/drawing_surface.h"
 #include "experiment/experiment.h"
+#include "experiment/experiment_values.h"
 #include "experiment/sample_lists.h"
 #include "experiment/throw_motion.h"
 
 namespace trajectoire {
 
 // What one picture of a run is drawn from: the samples taken so far, the
-// step it shows, and the run's time steps per simulated second.
+// step it shows, the run's time steps per simulated second, and the
+// experiment's values that run was played with.
 struct SceneMoment {
   const SampleLists& samples;
   ThrowStep step;
   std::int16_t stepsPerSecond;
+  ExperimentValues experiment = {};
 
   // The centres of the cart's body and of the ball, seen from the ground.
   UserPoint Cart() const { return {step.xCart, experiment::yStart}; }

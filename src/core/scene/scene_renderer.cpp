@@ -5,21 +5,27 @@
 namespace trajectoire {
 
 void SceneRenderer::Draw(DrawingSurface& surface, const SceneMoment& moment) {
-  DrawScene(surface, moment.samples, moment.Cart(), moment.Ball());
+  if (moment.experiment.AreTheLessons()) {
+    DrawScene(surface, moment.samples, moment.Cart(), moment.Ball());
+    return;
+  }
+  const SceneFrame frame = SceneFrame::FromGround(moment.experiment);
+  DrawScene(surface, moment.samples, moment.Cart(), moment.Ball(), frame);
+  if (ThrowMotion::Landed(moment.step)) DrawWhereTheBallCameDown(surface, moment.Cart(), moment.Ball(), frame);
 }
 
 PictureDescription SceneRenderer::DescribeStart(const SceneMoment&) { return StartDescription{}; }
 
 PictureDescription SceneRenderer::DescribeSample(int second, const SceneMoment& moment) {
-  return trajectoire::DescribeSample(second, moment.step);
+  return trajectoire::DescribeSample(second, moment.step, moment.experiment);
 }
 
 PictureDescription SceneRenderer::DescribeLanding(const SceneMoment& moment) {
-  return trajectoire::DescribeLanding(moment.step, moment.samples.lstX.ListCount());
+  return trajectoire::DescribeLanding(moment.step, moment.samples.lstX.ListCount(), moment.experiment);
 }
 
 PictureDescription SceneRenderer::DescribePause(const SceneMoment& moment) {
-  return trajectoire::DescribePause(moment.step, moment.stepsPerSecond);
+  return trajectoire::DescribePause(moment.step, moment.stepsPerSecond, moment.experiment);
 }
 
 }  // namespace trajectoire

@@ -54,4 +54,11 @@ ColumnHeadings ColumnHeadingsSeenFrom(ViewFrame view, const Translator& words) {
   return headings;
 }
 
+ExperimentHeadings ExperimentColumnHeadings(const Translator& words) {
+  return {words.Translate("ColumnHeadings", "cart speed at the throw (units/s)"),
+          words.Translate("ColumnHeadings", "throw speed (units/s)"),
+          words.Translate("ColumnHeadings", "gravity (units/s²)"),
+          words.Translate("ColumnHeadings", "cart acceleration (units/s²)")};
+}
+
 }  // namespace trajectoire

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lesson/lesson_tools.h"
+#include "sample_data/delimited_text.h"
 #include "sample_data/sample_row.h"
 #include "wording/translator.h"
 
@@ -15,5 +16,8 @@ std::string QuantityName(Column column, const Translator& words);
 // the time says so: "ball x seen from the cart (units)".
 std::string ColumnHeading(Column column, ViewFrame view, const Translator& words);
 ColumnHeadings ColumnHeadingsSeenFrom(ViewFrame view, const Translator& words);
+
+// The headings of the experiment's four values, in a CSV of a run that did not play the lesson's.
+ExperimentHeadings ExperimentColumnHeadings(const Translator& words);
 
 }  // namespace trajectoire

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "command_line/experiment_options.h"
 #include "command_line/file_names.h"
 #include "command_line/lesson_options.h"
 #include "command_line/toolkit_options.h"
@@ -31,6 +32,7 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "  Ctrl+S              SAVE: the picture to Trajectoire.gif in the current directory\n"
     "  Ctrl+E              the whole throw as an animated GIF, Trajectoire-animation.gif\n"
     "  T                   the samples as data: a table, graphs against time, the clipboard and CSV\n"
+    "  E                   the experiment: the cart's speed, the throw, gravity, a cart that brakes\n"
     "  Ctrl+Q              QUIT\n"
     "  F11                 fit the window to the screen (for a projector); F11 or Escape back\n"
     "  Ctrl+Plus, Ctrl+Minus, Ctrl+0  zoom in, out, back to the laid-out size\n"
@@ -44,7 +46,7 @@ QString Usage() { return QCoreApplication::translate("CommandLine", "Try 'trajec
 // The animation or the data of a run at a speed, whichever is asked for, with the lesson's tools.
 Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& animationOption,
                    const QCommandLineOption& dataOption, const QCommandLineOption& speedOption,
-                   const LessonTools& tools) {
+                   const LessonTools& tools, const ExperimentValues& experiment) {
   int speed = kDefaultSpeed;
   if (parser.isSet(speedOption)) {
     bool isNumber = false;
@@ -79,13 +81,13 @@ Command ReadExport(const QCommandLineParser& parser, const QCommandLineOption& a
     return command::Refuse{
         QCoreApplication::translate("CommandLine", "'%1' cannot be a file name.").arg(Readable(file))};
   }
-  if (animation) return command::ExportAnimation{*bytes, speed, tools};
+  if (animation) return command::ExportAnimation{*bytes, speed, tools, experiment};
   // The samples are numbers: only the frame they are seen in changes them.
   if (tools.vectors || tools.components || tools.deltaV) {
     return command::Refuse{QCoreApplication::translate(
         "CommandLine", "--vectors, --components and --delta-v draw on the picture: not with --export-data.")};
   }
-  return command::ExportData{*bytes, speed, tools.view};
+  return command::ExportData{*bytes, speed, tools.view, experiment};
 }
 
 }  // namespace
@@ -129,6 +131,7 @@ Command ParseCommandLine(const QStringList& arguments) {
   parser.addOption(dataOption);
   parser.addOption(speedOption);
   AddLessonOptions(parser);
+  AddExperimentOptions(parser);
   parser.addOptions(ToolkitOptions());
 
   if (!parser.parse(arguments)) return command::Refuse{parser.errorText() + ' ' + Usage()};
@@ -144,10 +147,13 @@ Command ParseCommandLine(const QStringList& arguments) {
   }
   const auto tools = ReadLessonTools(parser);
   if (const auto* mistake = std::get_if<QString>(&tools)) return command::Refuse{*mistake};
+  const auto experiment = ReadExperimentOptions(parser);
+  if (const auto* mistake = std::get_if<QString>(&experiment)) return command::Refuse{*mistake};
+  const auto& values = std::get<ExperimentValues>(experiment);
   if (parser.isSet(exportOption) || parser.isSet(dataOption) || parser.isSet(speedOption)) {
-    return ReadExport(parser, exportOption, dataOption, speedOption, std::get<LessonTools>(tools));
+    return ReadExport(parser, exportOption, dataOption, speedOption, std::get<LessonTools>(tools), values);
   }
-  return command::ShowWindow{std::get<LessonTools>(tools)};
+  return command::ShowWindow{std::get<LessonTools>(tools), values};
 }
 
 }  // namespace trajectoire

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "experiment/experiment_values.h"
 #include "lesson/lesson_tools.h"
 
 namespace trajectoire {
@@ -13,6 +14,7 @@ namespace trajectoire {
 namespace command {
 struct ShowWindow {
   LessonTools tools;  // on from the start
+  ExperimentValues experiment = {};
 };
 struct PrintText {  // --help or --version, on standard output
   QString text;
@@ -21,11 +23,13 @@ struct ExportAnimation {
   std::string file;  // the very bytes of the name given, "-" for standard output
   int speed;         // time steps per simulated second, as the scroll bar would stand
   LessonTools tools;
+  ExperimentValues experiment = {};
 };
 struct ExportData {
   std::string file;  // the very bytes of the name given, "-" for standard output
   int speed;         // time steps per simulated second, as the scroll bar would stand
   ViewFrame view;
+  ExperimentValues experiment = {};
 };
 struct Refuse {  // a mistake in the arguments, said in one line on standard error
   QString message;

@@ -13,4 +13,6 @@ QString ColumnHeading(Column column, ViewFrame view) {
 
 ColumnHeadings ColumnHeadingsSeenFrom(ViewFrame view) { return ColumnHeadingsSeenFrom(view, InstalledWords()); }
 
+ExperimentHeadings ExperimentColumnHeadings() { return ExperimentColumnHeadings(InstalledWords()); }
+
 }  // namespace trajectoire

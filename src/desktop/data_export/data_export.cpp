@@ -7,10 +7,12 @@
 
 namespace trajectoire {
 
-std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers) {
-  const SampleLists samples = SamplesOfRun(stepsPerSecond, numbers);
-  const FrameOfReference frame(view);
-  return CsvText(SampleRows(samples, frame), ColumnHeadingsSeenFrom(view), numbers);
+std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers,
+                       const ExperimentValues& experiment) {
+  const SampleLists samples = SamplesOfRun(stepsPerSecond, numbers, experiment);
+  const FrameOfReference frame(view, experiment);
+  return CsvText(SampleRows(samples, frame), ColumnHeadingsSeenFrom(view), numbers, experiment,
+                 ExperimentColumnHeadings());
 }
 
 }  // namespace trajectoire

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "experiment/experiment_values.h"
 #include "experiment/number_text.h"
 #include "lesson/lesson_tools.h"
 
@@ -13,6 +14,8 @@ inline constexpr const char* kDataFileName = "Trajectoire.csv";
 // The CSV of a whole run at `stepsPerSecond` seen in `view`, its numbers
 // written by `numbers`: the bytes the data window saves after that run.
 // Throws std::invalid_argument for a speed the scroll bar does not have.
-std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers);
+// The run plays `experiment`.
+std::string ExportData(int stepsPerSecond, ViewFrame view, const NumberText& numbers,
+                       const ExperimentValues& experiment = {});
 
 }  // namespace trajectoire

@@ -226,6 +226,7 @@ void DataWindow::DescribeGraphs(ViewFrame view) {
 
 void DataWindow::Follow(const SampleLists& samples, const FrameOfReference& frame) {
   std::vector<SampleRow> rows = SampleRows(samples, frame);
+  experiment_ = frame.values();
   if (frame.view() != view_) DescribeGraphs(frame.view());
   for (SampleGraph* graph : Graphs()) graph->Show(rows);
   ColumnHeadings headings = ColumnHeadingsSeenFrom(frame.view());
@@ -370,7 +371,8 @@ void DataWindow::AskToReplace(SaveKind& kind, const QString& fileName) {
 }
 
 void DataWindow::WriteCsv(const QString& fileName) {
-  const QByteArray csv = QByteArray::fromStdString(CsvText(model_->rows(), model_->headings(), model_->numbers()));
+  const QByteArray csv = QByteArray::fromStdString(
+      CsvText(model_->rows(), model_->headings(), model_->numbers(), experiment_, ExperimentColumnHeadings()));
   if (const auto reason = WriteFileAtomically(QFile::encodeName(fileName).toStdString(), Bytes(csv))) {
     ShowWriteError(this, tr("The samples could not be saved to \"%1\"."), fileName, *reason);
   }

@@ -94,6 +94,7 @@ class DataWindow final : public QWidget {
   bool splitterSized_ = false;
   int graphColumns_ = 0;
   ViewFrame view_ = ViewFrame::Ground;
+  ExperimentValues experiment_;  // the run's whose samples it shows, for its CSV
   SampleTableModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   QWidget* graphs_ = nullptr;

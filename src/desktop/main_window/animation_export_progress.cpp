@@ -22,7 +22,7 @@ AnimationExportProgress::AnimationExportProgress(QWidget* window)
   connect(exporter_, &AnimationExporter::Finished, this, &AnimationExportProgress::Write);
 }
 
-void AnimationExportProgress::Start(int stepsPerSecond, const LessonTools& tools) {
+void AnimationExportProgress::Start(int stepsPerSecond, const LessonTools& tools, const ExperimentValues& experiment) {
   if (exporter_->Busy()) return;
   if (const auto reason = CheckCanWrite(kAnimationFileName)) {
     ShowWriteError(window_, tr("The animation could not be saved to \"%1\"."), QLatin1String(kAnimationFileName),
@@ -40,7 +40,7 @@ void AnimationExportProgress::Start(int stepsPerSecond, const LessonTools& tools
   progress_->setAutoReset(false);
   connect(progress_, &QProgressDialog::canceled, exporter_, &AnimationExporter::Cancel);
   progress_->show();
-  exporter_->Start(stepsPerSecond, tools);
+  exporter_->Start(stepsPerSecond, tools, experiment);
 }
 
 void AnimationExportProgress::Write(const std::optional<std::vector<std::uint8_t>>& bytes) {

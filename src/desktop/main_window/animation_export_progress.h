@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "experiment/experiment_values.h"
 #include "lesson/lesson_tools.h"
 
 class QProgressDialog;
@@ -27,7 +28,7 @@ class AnimationExportProgress final : public QObject {
   // Starts an export at `stepsPerSecond` with the lesson's `tools`; does
   // nothing while one is going on. A place that cannot be written is told
   // before the work, and the write checks it again.
-  void Start(int stepsPerSecond, const LessonTools& tools);
+  void Start(int stepsPerSecond, const LessonTools& tools, const ExperimentValues& experiment = {});
 
  private:
   void Write(const std::optional<std::vector<std::uint8_t>>& bytes);

@@ -19,11 +19,11 @@ AnimationExporter::~AnimationExporter() {
   thread_->wait();
 }
 
-void AnimationExporter::Start(int stepsPerSecond, const LessonTools& tools) {
+void AnimationExporter::Start(int stepsPerSecond, const LessonTools& tools, const ExperimentValues& experiment) {
   if (thread_) return;
   cancelled_ = false;
-  thread_.reset(QThread::create([this, stepsPerSecond, tools] {
-    result_ = ExportAnimation(stepsPerSecond, tools, [this](int done, int count) {
+  thread_.reset(QThread::create([this, stepsPerSecond, tools, experiment] {
+    result_ = ExportAnimation(stepsPerSecond, tools, experiment, [this](int done, int count) {
       if (done % std::max(1, count / kProgressReports) == 0) emit Progress(done, count);
       return !cancelled_;
     });

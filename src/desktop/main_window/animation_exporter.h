@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "experiment/experiment_values.h"
 #include "lesson/lesson_tools.h"
 
 namespace trajectoire {
@@ -26,9 +27,9 @@ class AnimationExporter final : public QObject {
   ~AnimationExporter() override;
 
   bool Busy() const { return thread_ != nullptr; }
-  // Starts an export of a run at `stepsPerSecond` with the lesson's `tools`;
-  // does nothing while one is going on.
-  void Start(int stepsPerSecond, const LessonTools& tools);
+  // Starts an export of a run at `stepsPerSecond` with the lesson's `tools`,
+  // playing `experiment`; does nothing while one is going on.
+  void Start(int stepsPerSecond, const LessonTools& tools, const ExperimentValues& experiment = {});
   // Ends the export in progress at its next step; it then finishes with nothing.
   void Cancel() { cancelled_ = true; }
 

@@ -15,6 +15,7 @@
 #include "animation_export/laid_out_picture.h"
 #include "data_window/data_window.h"
 #include "experiment/clock_text.h"
+#include "experiment_panel/experiment_panel.h"
 #include "file_messages/write_error.h"
 #include "language/user_numbers.h"
 #include "language/write_failure_text.h"
@@ -61,13 +62,15 @@ QString SpeedDescription(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools)
+MainWindow::MainWindow(std::chrono::milliseconds stepSlot, const LessonTools& tools,
+                       const ExperimentValues& experimentValues)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       surface_(kScenePixelWidth, kScenePixelHeight),
       samples_{{}, {}, UserNumberText()},
       scene_(tools),
       runControls_(stepSlot, samples_),
       demo_(runControls_, surface_, samples_, scene_) {
+  demo_.SetExperiment(experimentValues);
   InstallAccessibleRoles();
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Trajectoire"));
@@ -160,11 +163,13 @@ void MainWindow::CreateActions() {
     return action;
   };
   pictureBox_->addAction(act(QStringLiteral("SAVE"), {Qt::CTRL | Qt::Key_S}, [this] { saveButton_->click(); }));
-  pictureBox_->addAction(act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)),
-                             {Qt::CTRL | Qt::Key_E},
-                             [this] { animationExport_->Start(speedBar_->value(), scene_.tools()); }));
+  pictureBox_->addAction(
+      act(tr("Export the animation to %1").arg(QLatin1String(kAnimationFileName)), {Qt::CTRL | Qt::Key_E},
+          [this] { animationExport_->Start(speedBar_->value(), scene_.tools(), demo_.NextExperiment()); }));
   pictureBox_->addAction(act(tr("Fit to the screen"), {Qt::Key_F11}, [this] { ToggleFitToScreen(); }));
   pictureBox_->addAction(act(tr("Table and graphs of the samples"), {Qt::Key_T}, [this] { ToggleDataWindow(); }));
+  pictureBox_->addAction(
+      act(tr("Experiment: speeds, gravity, braking"), {Qt::Key_E}, [this] { ToggleExperimentPanel(); }));
   pictureBox_->addActions(lessonControls_->actions());
   pictureBox_->setContextMenuPolicy(Qt::ActionsContextMenu);
   act(QStringLiteral("QUIT"), {Qt::CTRL | Qt::Key_Q}, [this] { quitButton_->click(); });
@@ -273,9 +278,26 @@ void MainWindow::ToggleDataWindow() {
   dataWindow_->activateWindow();
 }
 
+void MainWindow::ToggleExperimentPanel() {
+  if (!experimentPanel_) {
+    experimentPanel_ = new ExperimentPanel(this);
+    experimentPanel_->SetValues(demo_.NextExperiment());
+    connect(experimentPanel_, &ExperimentPanel::ValuesChanged, this,
+            [this](const ExperimentValues& values) { demo_.SetExperiment(values); });
+  }
+  if (experimentPanel_->isVisible()) {
+    experimentPanel_->close();
+    return;
+  }
+  experimentPanel_->PlaceBeside(QRect(frame_->mapToGlobal(QPoint(0, 0)), frame_->size()));
+  experimentPanel_->show();
+  experimentPanel_->raise();
+  experimentPanel_->activateWindow();
+}
+
 void MainWindow::FollowSamples() {
   if (dataWindow_ && dataWindow_->isVisible()) {
-    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view));
+    dataWindow_->Follow(samples_, FrameOfReference(scene_.tools().view, demo_.LastDrawn().experiment));
   }
 }
 

@@ -22,6 +22,7 @@ namespace trajectoire {
 class AnimationExportProgress;
 class CaptionFrame;
 class DataWindow;
+class ExperimentPanel;
 class FocusMark;
 class LessonControls;
 class PictureBox;
@@ -39,11 +40,15 @@ class MainWindow final : public QWidget {
   static inline const QString kPictureFileName = QStringLiteral("Trajectoire.gif");
   // `stepSlot` is the least time a step of a run is shown; zero plays runs as
   // fast as they are drawn. The lesson's `tools` are on from the start.
-  explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot, const LessonTools& tools = {});
+  explicit MainWindow(std::chrono::milliseconds stepSlot = experiment::stepSlot, const LessonTools& tools = {},
+                      const ExperimentValues& experimentValues = {});
 
   QtDrawingSurface& surface() { return surface_; }
   const SampleLists& samples() const { return samples_; }
   const LessonTools& tools() const { return scene_.tools(); }
+  // The experiment the next run plays, as the speed is taken: at "RUN".
+  const ExperimentValues& NextExperiment() const { return demo_.NextExperiment(); }
+  void SetExperiment(const ExperimentValues& values) { demo_.SetExperiment(values); }
   double zoom() const { return zoom_.zoom(); }
   // Lays the frame out `zoom` times its laid-out size, fonts and picture included.
   void SetZoom(double zoom);
@@ -53,6 +58,8 @@ class MainWindow final : public QWidget {
   Picture PictureAtLaidOutSize() const;
   // T: the samples as data, in a window of their own, opened or closed.
   void ToggleDataWindow();
+  // E: the experiment's values, in a small window of their own, opened or closed.
+  void ToggleExperimentPanel();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,6 +104,7 @@ class MainWindow final : public QWidget {
   LessonControls* lessonControls_ = nullptr;
   AnimationExportProgress* animationExport_ = nullptr;
   DataWindow* dataWindow_ = nullptr;
+  ExperimentPanel* experimentPanel_ = nullptr;
 };
 
 }  // namespace trajectoire
