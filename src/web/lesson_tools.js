@@ -141,11 +141,14 @@ if (!Module.animationWorker) {
     // The frame's layout leaves room for the bar below it, as tall as it wraps at the frame's width.
     var placedHeight = 0;
     Module.lessonBar = {
-      heightAt: function (width) {
+      // `across`: one row across the window, which scrolls, where the frame leaves the bar no room.
+      heightAt: function (width, across) {
+        bar.classList.toggle('across', across === true);
         bar.style.width = width + 'px';
         return bar.offsetHeight;
       },
-      place: function (left, top, width) {
+      place: function (left, top, width, across) {
+        bar.classList.toggle('across', across === true);
         bar.style.left = left + 'px';
         bar.style.top = top + 'px';
         bar.style.width = width + 'px';

@@ -56,7 +56,8 @@ Module.postRun = function () {
     var room = { width: windowBox.clientWidth, height: windowBox.clientHeight };
     var bar = Module.lessonBar;
     // The bar as wide as the frame; where that leaves the frame no room (a
-    // narrow screen, where the bar wraps more the smaller the frame), as wide as the window.
+    // narrow screen, where the bar wraps more the smaller the frame), one row
+    // across the window, which scrolls.
     var below = 0;
     var zoom = 1;
     for (var pass = 0; pass < 4; ++pass) {
@@ -67,7 +68,7 @@ Module.postRun = function () {
     }
     var barAcross = bar && (below > room.height - kFrameHeight * zoom || zoom <= 0);
     if (barAcross) {
-      below = bar.heightAt(room.width);
+      below = bar.heightAt(room.width, true);
       zoom = Math.min(room.width / kFrameWidth, (room.height - below) / kFrameHeight);
     }
     zoom = Math.max(0.1, zoom);
@@ -77,7 +78,7 @@ Module.postRun = function () {
     frame.style.left = left + 'px';
     frame.style.top = top + 'px';
     if (bar) {
-      bar.place(barAcross ? 0 : left, top + kFrameHeight * zoom, barAcross ? room.width : kFrameWidth * zoom);
+      bar.place(barAcross ? 0 : left, top + kFrameHeight * zoom, barAcross ? room.width : kFrameWidth * zoom, barAcross);
     }
     var ratio = window.devicePixelRatio || 1;
     if (!Module._page_set_pixel_scale(zoom * ratio)) return;

@@ -447,6 +447,12 @@ describe('the samples as data on any screen', () => {
         assert.ok(apart, `the frame ${JSON.stringify(frame)} and the view ${JSON.stringify(panel)} overlap`);
         assert.ok(buttons.bottom <= height + 0.5, 'the buttons are in sight');
         assert.ok(graphs.right <= panel.right + 0.5, 'the graphs fit the view across; they scroll down');
+        // The lesson's bar, however it wraps, leaves the picture big enough to teach from: on a phone
+        // upright it keeps to one row that scrolls, and the frame takes the window's width.
+        const bar = await page.$eval('#lessonBar', (element) => element.getBoundingClientRect().height);
+        assert.ok(frame.right - frame.left >= Math.min(width, panel.left > frame.left ? panel.left : width) * 0.8 ||
+                  frame.bottom - frame.top >= (frame.bottom <= panel.top + 0.5 ? panel.top : height) * 0.6,
+                  `the frame ${JSON.stringify(frame)} is small beside a bar ${bar} pixels high`);
       } finally {
         await page.close();
       }
