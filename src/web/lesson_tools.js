@@ -1,9 +1,9 @@
 // The lesson's tools in the page: the desktop's keys V, A, C, D, P, S,
 // Shift+S, Ctrl+E and E, a bar of buttons for the same under the frame (a
 // tablet has no keys), the picture's menu on a tap or a right click, and the
-// speed, frame, tools and experiment kept in the page's address and, where the
-// browser allows, its local storage. The program keeps the tools and the pause; the page
-// only carries them.
+// speed, experiment, frame and tools kept in the page's address and, where the
+// browser allows, its local storage. The program keeps the tools and the
+// pause; the page only carries them.
 
 // The tools switched on, as the program was last told them.
 var lessonTools = { cartView: false, vectors: false, components: false, deltaV: false };
@@ -30,12 +30,13 @@ function readSettings(text) {
     var equals = part.indexOf('=');
     var word = decodeURIComponent(equals < 0 ? part : part.slice(0, equals));
     var value = equals < 0 ? null : decodeURIComponent(part.slice(equals + 1));
+    var which = experimentWordIndex(word);
+    var experimentValue = which >= 0 && value !== null ? readExperimentValue(value, which) : NaN;
     if (word === 'speed' && /^[0-9]+$/.test(value || '') && +value >= 10 && +value <= 1000) {
       settings.speed = +value;
       named = true;
-    } else if (experimentWordIndex(word) >= 0 && value !== null &&
-               !Number.isNaN(readExperimentValue(value, experimentWordIndex(word)))) {
-      settings.experiment[experimentWordIndex(word)] = readExperimentValue(value, experimentWordIndex(word));
+    } else if (!Number.isNaN(experimentValue)) {
+      settings.experiment[which] = experimentValue;
       named = true;
     } else if (word === 'view' && (value === 'cart' || value === 'ground')) {
       settings.tools.cartView = value === 'cart';
