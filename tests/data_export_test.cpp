@@ -54,6 +54,14 @@ TEST(DataExportTest, AtTenInEnglishIsWhatThePageIsHeldTo) {
   }
 }
 
+// `trajectoire --export-data FILE --speed 10 --cart-acceleration -5`: the page's CSV of a braking cart is held to it.
+TEST(DataExportTest, ABrakingCartAtTenIsWhatThePageIsHeldTo) {
+  std::ifstream file(TRAJECTOIRE_TEST_DATA "/export_data_braking_at_10.csv", std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string kept{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_EQ(ExportData(10, ViewFrame::Ground, NumberText("."), ExperimentValues{.cartAcceleration = -5}), kept);
+}
+
 // And in French, as the program writes it in a French locale: the page's French CSV is held to this file.
 TEST(DataExportTest, AtTenInFrenchIsWhatThePageIsHeldTo) {
   Translations french{QLocale(QLocale::French, QLocale::France)};

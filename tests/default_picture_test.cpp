@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Goldens, DefaultPictureTest,
                                            GoldenCase{"Landed", "default_landed_at_100.gif", kLanding}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DefaultAnimationTest, WithEveryToolOffIsTheOneWrittenBefore) {
-  const auto bytes = ExportAnimation(10, LessonTools{}, [](int, int) { return true; });
+// Says where an animation differs from the one kept in `file`, frame by frame.
+void ExpectAnimationIs(const std::optional<Bytes>& bytes, const std::string& file) {
   ASSERT_TRUE(bytes.has_value());
-  const Bytes golden = ReadFile(DataFile("default_export_at_10.gif"));
+  const Bytes golden = ReadFile(DataFile(file));
   if (*bytes == golden) return;
   std::vector<Picture> expected;
   DecodeAnimatedGif(golden, [&](const Picture& frame) { expected.push_back(frame); });
@@ -69,8 +70,21 @@ TEST(DefaultAnimationTest, WithEveryToolOffIsTheOneWrittenBefore) {
     }
     ++frame;
   });
-  ADD_FAILURE() << "the animation differs from default_export_at_10.gif: " << bytes->size() << " bytes against "
-                << golden.size() << ", " << frame << " frames against " << expected.size();
+  ADD_FAILURE() << "the animation differs from " << file << ": " << bytes->size() << " bytes against " << golden.size()
+                << ", " << frame << " frames against " << expected.size();
+}
+
+TEST(DefaultAnimationTest, WithEveryToolOffIsTheOneWrittenBefore) {
+  ExpectAnimationIs(ExportAnimation(10, LessonTools{}, [](int, int) { return true; }), "default_export_at_10.gif");
+}
+
+// The web page's tests hold its braking run to this file, written by
+// `trajectoire --export-animation FILE --speed 10 --cart-acceleration -5`:
+// it must stay the program's very bytes.
+TEST(ExperimentAnimationTest, ABrakingCartAtTenIsWhatThePageIsHeldTo) {
+  const ExperimentValues braking{.cartAcceleration = -5};
+  ExpectAnimationIs(ExportAnimation(10, LessonTools{}, braking, [](int, int) { return true; }),
+                    "braking_export_at_10.gif");
 }
 
 }  // namespace

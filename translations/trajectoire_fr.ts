@@ -319,6 +319,10 @@ Touches&#xa0;:
         <source>The browser refused to put the samples on the clipboard.</source>
         <translation>Le navigateur a refusé de mettre les relevés dans le presse-papiers.</translation>
     </message>
+    <message>
+        <source>Closes this panel (E, Escape)</source>
+        <translation>Ferme ce panneau (E, Échap)</translation>
+    </message>
 </context>
 <context>
     <name>PictureDescription</name>

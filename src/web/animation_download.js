@@ -1,5 +1,5 @@
 // Ctrl+E in the page: "Trajectoire-animation.gif", the desktop's very bytes
-// for the speed and tools of the moment, made by a second copy of the program
+// for the speed, tools and experiment of the moment, made by a second copy of the program
 // in a Worker, so that the page, and a run on it, never wait for it. The
 // worker is this very script, started from its own text; Cancel ends it.
 
@@ -25,8 +25,9 @@ if (Module.animationWorker) {
   Module.postRun = function () {
     var asked = Module.animationWorker;
     var tools = asked.tools;
+    var experiment = asked.experiment;
     var length = Module._page_make_animation(asked.speed, +tools.cartView, +tools.vectors, +tools.components,
-                                             +tools.deltaV);
+                                             +tools.deltaV, experiment[0], experiment[1], experiment[2], experiment[3]);
     if (length === 0) {
       postMessage({ error: UTF8ToString(Module._page_animation_error()) });
       return;
@@ -48,7 +49,8 @@ if (Module.animationWorker) {
     var failed = function (why) {
       say(toolTexts.get('exportFailed', kAnimationFileName) + (why ? ' ' + why : ''));
     };
-    var asked = { speed: byId('speed').valueAsNumber, tools: Object.assign({}, lessonTools) };
+    var asked = { speed: byId('speed').valueAsNumber, tools: Object.assign({}, lessonTools),
+                  experiment: Module.experimentPanel.values() };
 
     var box = document.createElement('div');
     box.id = 'animationProgress';

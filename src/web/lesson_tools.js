@@ -1,25 +1,28 @@
 // The lesson's tools in the page: the desktop's keys V, A, C, D, P, S,
-// Shift+S and Ctrl+E, a bar of buttons for the same under the frame (a tablet
-// has no keys), the picture's menu on a tap or a right click, and the speed,
-// frame and tools kept in the page's address and, where the browser allows,
-// its local storage. The program keeps the tools and the pause; the page
-// only carries them.
+// Shift+S, Ctrl+E and E, a bar of buttons for the same under the frame (a
+// tablet has no keys), the picture's menu on a tap or a right click, and the
+// speed, experiment, frame and tools kept in the page's address and, where the
+// browser allows, its local storage. The program keeps the tools and the
+// pause; the page only carries them.
 
 // The tools switched on, as the program was last told them.
 var lessonTools = { cartView: false, vectors: false, components: false, deltaV: false };
 
 // The settings as the address's fragment writes them, in the command line's
-// words: "speed=10&view=cart&vectors&components&delta-v". Only what differs
-// from the start is written, so that a page at its start has none.
+// words: "speed=10&cart-speed=80&cart-acceleration=-5&view=cart&vectors&components&delta-v".
+// Only what differs from the start is written, so that a page at its start
+// has none. The experiment's words and values are page_experiment.js's.
 var kSpeedAtStart = 100;
 var kSettingsKey = 'trajectoire.settings';
 var kToolWords = { vectors: 'vectors', components: 'components', deltaV: 'delta-v' };
 
 function settingsAtStart() {
-  return { speed: kSpeedAtStart, tools: { cartView: false, vectors: false, components: false, deltaV: false } };
+  return { speed: kSpeedAtStart, experiment: lessonExperiment(),
+           tools: { cartView: false, vectors: false, components: false, deltaV: false } };
 }
 
 // The settings a fragment or a stored text gives, or null when it names none.
+// A value that does not read, or is out of its range, is left out, as the speed's is.
 function readSettings(text) {
   var settings = settingsAtStart();
   var named = false;
@@ -27,8 +30,13 @@ function readSettings(text) {
     var equals = part.indexOf('=');
     var word = decodeURIComponent(equals < 0 ? part : part.slice(0, equals));
     var value = equals < 0 ? null : decodeURIComponent(part.slice(equals + 1));
+    var which = experimentWordIndex(word);
+    var experimentValue = which >= 0 && value !== null ? readExperimentValue(value, which) : NaN;
     if (word === 'speed' && /^[0-9]+$/.test(value || '') && +value >= 10 && +value <= 1000) {
       settings.speed = +value;
+      named = true;
+    } else if (!Number.isNaN(experimentValue)) {
+      settings.experiment[which] = experimentValue;
       named = true;
     } else if (word === 'view' && (value === 'cart' || value === 'ground')) {
       settings.tools.cartView = value === 'cart';
@@ -45,9 +53,17 @@ function readSettings(text) {
   return named ? settings : null;
 }
 
-function writeSettings(speed, tools) {
+function experimentWordIndex(word) {
+  return kExperimentValues.findIndex(function (value) { return value.word === word; });
+}
+
+function writeSettings(speed, experiment, tools) {
   var parts = [];
   if (speed !== kSpeedAtStart) parts.push('speed=' + speed);
+  var lesson = lessonExperiment();
+  kExperimentValues.forEach(function (value, which) {
+    if (experiment[which] !== lesson[which]) parts.push(value.word + '=' + String(experiment[which]));
+  });
   if (tools.cartView) parts.push('view=cart');
   for (var tool in kToolWords) {
     if (tools[tool]) parts.push(kToolWords[tool]);
@@ -122,6 +138,10 @@ if (!Module.animationWorker) {
     addButton('stepSecond', 'Shift+S', 'Shift+S', false, stepSecond);
     addGap();
     addButton('exportAnimation', 'Control+E', 'Ctrl+E', false, function () { Module.exportAnimation(); });
+    addButton('experiment', 'E', 'E', false, function () { Module.experimentPanel.toggle(buttons.experiment); });
+    buttons.experiment.title = toolTexts.get('experimentMenu') + ' (E)';
+    buttons.experiment.setAttribute('aria-expanded', 'false');
+    buttons.experiment.setAttribute('aria-controls', 'experiment');
     byId('window').insertBefore(bar, byId('fullScreen'));
 
     // The pause and the steps mean something only during a run, the steps only while it is held.
@@ -168,6 +188,7 @@ if (!Module.animationWorker) {
       { text: function () { return 'SAVE'; }, keys: 'Control+S', shown: 'Ctrl+S', act: function () { byId('save').click(); } },
       { name: 'exportAnimation', keys: 'Control+E', shown: 'Ctrl+E', act: function () { Module.exportAnimation(); } },
       { name: 'fitToScreen', keys: 'F11', shown: 'F11', act: function () { byId('fullScreen').click(); } },
+      { name: 'experimentMenu', keys: 'E', shown: 'E', act: function () { Module.experimentPanel.toggle(); } },
       null,
       { name: 'cartView', keys: 'V', shown: 'V', checked: function () { return lessonTools.cartView; }, act: function () { toggleTool('cartView'); } },
       { name: 'vectors', keys: 'A', shown: 'A', checked: function () { return lessonTools.vectors; }, act: function () { toggleTool('vectors'); } },
@@ -294,6 +315,7 @@ if (!Module.animationWorker) {
         a: function () { toggleTool('vectors'); },
         c: function () { toggleTool('components'); },
         d: function () { toggleTool('deltaV'); },
+        e: function () { Module.experimentPanel.toggle(); },
         p: togglePause,
         s: stepOnce,
       };
@@ -309,7 +331,7 @@ if (!Module.animationWorker) {
     // The address keeps the settings at once; the local storage too, where
     // the browser allows it (a page from disk or a private window may refuse).
     function keepSettings() {
-      var text = writeSettings(speed.valueAsNumber, lessonTools);
+      var text = writeSettings(speed.valueAsNumber, Module.experimentPanel.values(), lessonTools);
       if (('#' + text) !== location.hash && (text !== '' || location.hash !== '')) {
         var address = location.href.replace(/#.*$/, '') + (text ? '#' + text : '');
         try {
@@ -336,20 +358,26 @@ if (!Module.animationWorker) {
         speed.value = String(settings.speed);
         speed.dispatchEvent(new Event('input', { bubbles: true }));
       }
+      Module.experimentPanel.setValues(settings.experiment);
       var tools = settings.tools;
       var same = Object.keys(tools).every(function (tool) { return tools[tool] === lessonTools[tool]; });
       if (!same) setTools(tools);
     }
     // A slider dragged tells every value it passes: the address is written once it rests.
-    speed.addEventListener('input', function () {
+    var keepSoon = function () {
       clearTimeout(storeTimer);
       storeTimer = setTimeout(keepSettings, 250);
-    });
+    };
+    speed.addEventListener('input', keepSoon);
     window.addEventListener('hashchange', function () {
       applySettings(readSettings(location.hash) || settingsAtStart());
     });
 
     pagePostRun();
+    Module.experimentPanel.onChange(keepSoon);
+    Module.experimentPanel.opened = function (open) {
+      buttons.experiment.setAttribute('aria-expanded', String(open));
+    };
 
     var page = Module.page;
     var setRunEnabled = page.setRunEnabled;

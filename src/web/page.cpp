@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "experiment/experiment_values.h"
 #include "web/page_window.h"
 
 namespace {
@@ -36,6 +37,28 @@ EMSCRIPTEN_KEEPALIVE void page_resume() { window->Resume(); }
 EMSCRIPTEN_KEEPALIVE int page_paused() { return window->Paused() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void page_step_once() { window->StepOnce(); }
 EMSCRIPTEN_KEEPALIVE void page_step_one_second() { window->StepOneSecond(); }
+
+// The experiment's values, in the order of trajectoire::ExperimentValue: the
+// next "RUN" plays them. The page reads them from its panel and its address
+// with the command line's rules, and shows the ranges the core allows.
+EMSCRIPTEN_KEEPALIVE void page_set_experiment(double cartSpeed, double throwSpeed, double gravity,
+                                              double cartAcceleration) {
+  window->SetExperiment({cartSpeed, throwSpeed, gravity, cartAcceleration});
+}
+EMSCRIPTEN_KEEPALIVE double page_experiment_lessons(int which) {
+  return trajectoire::ValueOf({}, static_cast<trajectoire::ExperimentValue>(which));
+}
+EMSCRIPTEN_KEEPALIVE double page_experiment_least(int which) {
+  return trajectoire::RangeOf(static_cast<trajectoire::ExperimentValue>(which)).least;
+}
+EMSCRIPTEN_KEEPALIVE double page_experiment_most(int which) {
+  return trajectoire::RangeOf(static_cast<trajectoire::ExperimentValue>(which)).most;
+}
+// A value as written in an address or typed: the number, or NaN where it is none or out of range.
+EMSCRIPTEN_KEEPALIVE double page_read_experiment_value(const char* text, int which) {
+  const auto read = trajectoire::ReadExperimentValue(text, static_cast<trajectoire::ExperimentValue>(which));
+  return read.mistake == trajectoire::ValueMistake::None ? read.value : __builtin_nan("");
+}
 
 // SAVE's file: its length, its bytes at page_picture_file_bytes(), or 0 and the reason at page_picture_file_error().
 EMSCRIPTEN_KEEPALIVE int page_make_picture_file() {

@@ -123,6 +123,7 @@ Module.postRun = function () {
     quit = true;
     Module._page_quit();
     Module.dataView.close();
+    Module.experimentPanel.close();
     windowBox.classList.add('hidden');
     byId('ended').classList.remove('hidden');
     byId('again').focus();
@@ -196,7 +197,9 @@ Module.postRun = function () {
   describeSpeed();
   Module._page_describe_again();
   windowBox.classList.remove('hidden');
-  startDataView({ say: say, layOut: layOut, ended: function () { return quit; } });
+  var shell = { say: say, layOut: layOut, ended: function () { return quit; } };
+  startDataView(shell);
+  startExperimentPanel(shell);
   layOut();
   canvas.focus();
   Module.started = true;

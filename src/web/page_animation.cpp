@@ -21,14 +21,17 @@ std::string animationError;
 extern "C" {
 
 // The animation's length, its bytes at page_animation_bytes(); or 0 and why at page_animation_error().
-EMSCRIPTEN_KEEPALIVE int page_make_animation(int stepsPerSecond, int cartView, int vectors, int components,
-                                             int deltaV) {
+// The experiment's values come in the order of trajectoire::ExperimentValue.
+EMSCRIPTEN_KEEPALIVE int page_make_animation(int stepsPerSecond, int cartView, int vectors, int components, int deltaV,
+                                             double cartSpeed, double throwSpeed, double gravity,
+                                             double cartAcceleration) {
   animationFile.clear();
   animationError.clear();
   const trajectoire::LessonTools tools{cartView != 0 ? trajectoire::ViewFrame::Cart : trajectoire::ViewFrame::Ground,
                                        vectors != 0, components != 0, deltaV != 0};
   try {
-    auto bytes = trajectoire::ExportAnimation(stepsPerSecond, tools, [](int done, int count) {
+    const trajectoire::ExperimentValues experiment{cartSpeed, throwSpeed, gravity, cartAcceleration};
+    auto bytes = trajectoire::ExportAnimation(stepsPerSecond, tools, experiment, [](int done, int count) {
       page_animation_progress(done, count);
       return true;
     });

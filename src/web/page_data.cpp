@@ -11,10 +11,10 @@
 
 namespace trajectoire {
 
-int PageData::Follow(const SampleLists& samples, ViewFrame view) {
+int PageData::Follow(const SampleLists& samples, ViewFrame view, const ExperimentValues& experiment) {
   const int count = samples.lstX.ListCount();
   int kept = 0;
-  if (view == view_ && samples.numbers.DecimalSeparator() == numbers_.DecimalSeparator()) {
+  if (view == view_ && experiment == experiment_ && samples.numbers.DecimalSeparator() == numbers_.DecimalSeparator()) {
     const int held = std::min(count, RowCount());
     while (kept < held && samples.lstX.List(kept) == xs_[kept] && samples.lstY.List(kept) == ys_[kept] &&
            samples.T(kept) == times_[kept]) {
@@ -22,12 +22,13 @@ int PageData::Follow(const SampleLists& samples, ViewFrame view) {
     }
   }
   view_ = view;
+  experiment_ = experiment;
   numbers_ = samples.numbers;
   rows_.resize(kept);
   xs_.resize(kept);
   ys_.resize(kept);
   times_.resize(kept);
-  for (const SampleRow& row : SampleRows(samples, FrameOfReference(view), kept)) rows_.push_back(row);
+  for (const SampleRow& row : SampleRows(samples, FrameOfReference(view, experiment), kept)) rows_.push_back(row);
   for (int index = kept; index < count; ++index) {
     xs_.push_back(samples.lstX.List(index));
     ys_.push_back(samples.lstY.List(index));
@@ -52,7 +53,10 @@ std::string PageData::Cells(int first) const {
   return cells;
 }
 
-std::string PageData::Csv() const { return CsvText(rows_, ColumnHeadingsSeenFrom(view_, PageWords()), numbers_); }
+std::string PageData::Csv() const {
+  return CsvText(rows_, ColumnHeadingsSeenFrom(view_, PageWords()), numbers_, experiment_,
+                 ExperimentColumnHeadings(PageWords()));
+}
 
 std::string PageData::TabSeparated(int first, int last) const {
   std::span<const SampleRow> rows = rows_;

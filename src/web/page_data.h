@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "experiment/experiment_values.h"
 #include "experiment/sample_lists.h"
 #include "lesson/lesson_tools.h"
 #include "sample_data/sample_row.h"
@@ -14,10 +15,11 @@ namespace trajectoire {
 // so that every one of them gives the same numbers.
 class PageData {
  public:
-  // Takes the rows of `samples` seen in `view` again, and returns how many of
-  // those held before it kept: a new sample keeps them all and adds its row, a
-  // new run or another frame keeps none. Only the rows after them are read.
-  int Follow(const SampleLists& samples, ViewFrame view);
+  // Takes the rows of `samples` seen in `view` again, for a run of
+  // `experiment`, and returns how many of those held before it kept: a new
+  // sample keeps them all and adds its row, a new run, another frame or
+  // another experiment keeps none. Only the rows after them are read.
+  int Follow(const SampleLists& samples, ViewFrame view, const ExperimentValues& experiment = {});
 
   ViewFrame view() const { return view_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -26,7 +28,8 @@ class PageData {
   // The numbers of the rows from `first` on as the table writes them: a tab between them, a line a row.
   std::string Cells(int first) const;
   // The desktop's "Save as CSV" bytes, and its clipboard's text for the rows
-  // `first` to `last` (all where `last` < `first`), headed in the page's language.
+  // `first` to `last` (all where `last` < `first`), headed in the page's
+  // language; the CSV of another experiment than the lesson's says its values.
   std::string Csv() const;
   std::string TabSeparated(int first, int last) const;
 
@@ -39,6 +42,7 @@ class PageData {
   std::vector<float> times_;
   NumberText numbers_;
   ViewFrame view_ = ViewFrame::Ground;
+  ExperimentValues experiment_;
 };
 
 // The columns' headings seen in `view`, in the page's language, one a line.

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "experiment/experiment.h"
@@ -55,6 +56,13 @@ std::vector<std::uint8_t> PageWindow::PictureFile(std::string& error) {
     error = failure.what();
     return {};
   }
+}
+
+void PageWindow::SetExperiment(const ExperimentValues& values) {
+  ExperimentValues next = values;
+  // The lesson's gravity exactly as the lesson has it, however the page's tenths came to it.
+  if (std::abs(next.gravity - ExperimentValues{}.gravity) < 1e-9) next.gravity = ExperimentValues{}.gravity;
+  demo_.SetExperiment(next);
 }
 
 void PageWindow::SetTools(const LessonTools& tools) {

@@ -45,6 +45,8 @@ class PageWindow final : public RunControls {
   bool Paused() const { return demo_.Paused(); }
   void StepOnce() { demo_.StepOnce(); }
   void StepOneSecond() { demo_.StepOneSecond(); }
+  // The experiment the next "RUN" plays; the run in progress keeps its own.
+  void SetExperiment(const ExperimentValues& values);
   // "SAVE": the bytes of "Trajectoire.gif", the picture as last drawn at its
   // laid-out size, as the desktop writes them; or why there are none.
   std::vector<std::uint8_t> PictureFile(std::string& error);
@@ -60,7 +62,7 @@ class PageWindow final : public RunControls {
   int ImageHeight() const { return surface_.height(); }
   // The samples of the current or last run, in the frame the picture shows,
   // taken again; returns how many rows they kept from the page's last reading.
-  int FollowData() { return data_.Follow(samples_, scene_.tools().view); }
+  int FollowData() { return data_.Follow(samples_, scene_.tools().view, demo_.LastDrawn().experiment); }
   const PageData& Data() const { return data_; }
 
   std::int16_t SpeedValue() const override;

@@ -12,6 +12,8 @@ var kToolTexts = {
   stepSecond: { context: 'trajectoire::LessonControls', source: 'Step one simulated second' },
   exportAnimation: { context: 'trajectoire::MainWindow', source: 'Export the animation to %1' },
   fitToScreen: { context: 'trajectoire::MainWindow', source: 'Fit to the screen' },
+  experiment: { context: 'trajectoire::ExperimentPanel', source: 'Experiment' },
+  experimentMenu: { context: 'trajectoire::MainWindow', source: 'Experiment: speeds, gravity, braking' },
   exporting: { context: 'trajectoire::AnimationExportProgress', source: 'Playing the throw into %1' },
   cancel: { context: 'trajectoire::AnimationExportProgress', source: 'Cancel' },
   exportFailed: { context: 'trajectoire::AnimationExportProgress', source: 'The animation could not be saved to "%1".' },

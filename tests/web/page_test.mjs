@@ -529,7 +529,7 @@ const kToolButtons = ['cartViewButton', 'vectorsButton', 'componentsButton', 'de
 // The picture's menu, as the desktop's right click lists it, with the keys it shows.
 const kMenu = [
   ['SAVE', 'Ctrl+S'], ['Export the animation to Trajectoire-animation.gif', 'Ctrl+E'], ['Fit to the screen', 'F11'],
-  ['Seen from the cart', 'V'], ['Velocity arrows', 'A'], ['Velocity components', 'C'], ['Change of velocity Δv', 'D'],
+  ['Experiment: speeds, gravity, braking', 'E'], ['Seen from the cart', 'V'], ['Velocity arrows', 'A'], ['Velocity components', 'C'], ['Change of velocity Δv', 'D'],
   ['Pause', 'P'], ['Step one time step', 'S'], ['Step one simulated second', 'Shift+S'],
 ];
 
@@ -773,6 +773,248 @@ describe('the lesson tools in Firefox ESR', () => {
   });
 });
 
+// The experiment: the desktop's `--export-animation --speed 10 --cart-acceleration -5`, and its `--export-data`.
+const kDesktopBrakingAt10 = 'braking_export_at_10.gif';
+const kDesktopBrakingCsvAt10 = 'export_data_braking_at_10.csv';
+const kExperimentIds = ['cartSpeed', 'throwSpeed', 'gravity', 'cartAcceleration'];
+const kLessonsValues = [40, 80, 9.6, 0];
+// What the panel's boxes and sliders show, a pair a value.
+const experimentShown = (page) => page.evaluate((ids) => ids.map((id) => [
+  document.getElementById(`${id}Entry`).value, document.getElementById(`${id}Slider`).valueAsNumber]), kExperimentIds);
+const experimentValuesShown = async (page) => (await experimentShown(page)).map(([entry, slider]) => {
+  assert.equal(Number(entry), slider, 'the box and the slider show the same value');
+  return slider;
+});
+const panelOpen = (page) => page.evaluate(() => !document.getElementById('experiment').classList.contains('hidden'));
+// Types into a box as a person does: all of it replaced, then the box left.
+async function typeInto(page, id, text) {
+  await page.click(`#${id}Entry`, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Tab');
+}
+// The braking cart at 5 units/s² stops at 8 s, 160 units short of where it would have been.
+function brakingCartX(t) {
+  const moving = Math.min(t, 8);
+  return 50 + 40 * moving - 2.5 * moving * moving;
+}
+
+describe('the experiment', () => {
+  let browser;
+  let page;
+  let downloads;
+
+  before(async () => {
+    browser = await launch();
+    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+    await allowDownloads(browser, downloads);
+    page = await openPage(browser);
+    await waitForStart(page);
+  });
+
+  after(async () => {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+    await close(browser);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test('E opens the panel on the lesson\'s values, each named with its unit; what is out of range or no number is not taken', async () => {
+    await page.focus('#picture');
+    await page.keyboard.press('e');
+    assert.ok(await panelOpen(page), 'E opened the panel');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'cartSpeedEntry');
+    assert.equal(await page.$eval('#experimentButton', (button) => button.getAttribute('aria-expanded')), 'true');
+    assert.deepEqual(await experimentValuesShown(page), kLessonsValues);
+
+    const nodes = await accessibleNodes(page);
+    const names = JSON.stringify(nodes.map((n) => [n.role, n.name, n.description ?? '']));
+    // The sliders say their value with its unit, as the boxes' descriptions do.
+    const sliderTexts = await page.$$eval('#experiment input[type="range"]',
+                                          (sliders) => sliders.map((slider) => slider.getAttribute('aria-valuetext')));
+    assert.deepEqual(sliderTexts, ['40 units/s', '80 units/s', '9.6 units/s²', '0 units/s²']);
+    for (const [name, unit] of [["Cart's speed at the throw", 'units/s'], ["Throw's upward speed", 'units/s'],
+      ['Gravity', 'units/s²'], ["Cart's acceleration (negative brakes)", 'units/s²']]) {
+      assert.ok(nodes.some((n) => n.role === 'spinbutton' && n.name === name && n.description === unit),
+                `a box named ${name}, described by ${unit}, in ${names}`);
+      assert.ok(nodes.some((n) => n.role === 'slider' && n.name === name), `a slider named ${name} in ${names}`);
+    }
+    assert.ok(nodes.some((n) => n.role === 'button' && n.name === "Back to the lesson's values"));
+
+    // Typed: what reads in range is taken in tenths, as the desktop's boxes take it; the rest leaves the value as it was.
+    for (const [id, typed, value] of [['cartAcceleration', '-15', 0], ['throwSpeed', '150', 80], ['gravity', '0.5', 9.6],
+      ['gravity', '', 9.6], ['cartSpeed', '55.55', 55.6], ['cartSpeed', '40', 40]]) {
+      await typeInto(page, id, typed);
+      const shown = await experimentValuesShown(page);
+      assert.equal(shown[kExperimentIds.indexOf(id)], value, `${id} after typing "${typed}"`);
+    }
+    // The keys step as the desktop's boxes, and stop at the range's ends.
+    await page.focus('#gravityEntry');
+    await page.keyboard.press('ArrowUp');
+    await page.focus('#throwSpeedEntry');
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('PageUp');
+    await page.keyboard.press('PageUp');
+    await page.focus('#cartAccelerationSlider');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('PageDown');
+    assert.deepEqual(await experimentValuesShown(page), [40, 100, 9.7, -1.1]);
+    await page.waitForFunction(() => location.hash === '#throw-speed=100&gravity=9.7&cart-acceleration=-1.1',
+                               { timeout: 5000 });
+    await page.click('#experimentLessons');
+    assert.deepEqual(await experimentValuesShown(page), kLessonsValues);
+    await page.waitForFunction(() => location.hash === '', { timeout: 5000 });
+    await page.keyboard.press('Escape');
+    assert.equal(await panelOpen(page), false, 'Escape closed the panel');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'picture', 'the focus is back on the picture');
+  });
+
+  test("a braking cart at 10 lands on the desktop's picture, said ahead of the cart; Ctrl+E and the data are the desktop's; the lesson's values come back", async () => {
+    await page.focus('#picture');
+    await page.keyboard.press('e');
+    await typeInto(page, 'cartAcceleration', '-5');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => location.hash === '#cart-acceleration=-5', { timeout: 5000 });
+    await setSpeed(page, 10);
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    assert.equal(await clockText(page), '16.7 s');
+    const landed = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopBrakingAt10)));
+    assert.equal(landed, '', `the landed picture against the last frame of ${kDesktopBrakingAt10}`);
+    // The ball flies on at 40 to x = 50 + 40 x 16.7 = 718; the cart stopped at 210, its front 40 units further.
+    const said = await page.$eval('#said', (region) => region.textContent);
+    assert.match(said, /^16\.7 s: .* x 718, 468 units ahead of the cart;/);
+
+    const animation = path.join(downloads, 'Trajectoire-animation.gif');
+    await pressWith(page, 'Control', 'e');
+    const saved = await waitForFile(animation, 30000);
+    fs.rmSync(animation);
+    assert.ok(saved.equals(desktopFile(kDesktopBrakingAt10)), `the animation's ${saved.length} bytes are not ${kDesktopBrakingAt10}'s`);
+
+    await page.keyboard.press('t');
+    const table = await tableTexts(page);
+    assert.equal(table.rows.length, 17);
+    table.rows.forEach((row) => {
+      const t = Number(row[0]);
+      assert.ok(Math.abs(Number(row[3]) - brakingCartX(t)) < 1e-3, `the cart at ${row[3]} at ${t} s, not ${brakingCartX(t)}`);
+      assert.ok(Math.abs(Number(row[1]) - (50 + 40 * t)) < 1e-3, `the ball at ${row[1]} at ${t} s`);
+    });
+    const csv = path.join(downloads, 'Trajectoire.csv');
+    await page.click('#dataCsv');
+    const csvSaved = await waitForFile(csv);
+    fs.rmSync(csv);
+    assert.equal(csvSaved.toString('utf8'), desktopFile(kDesktopBrakingCsvAt10).toString('utf8'));
+    await page.keyboard.press('Escape');
+
+    await page.click('#experimentButton');
+    await page.click('#experimentLessons');
+    await page.click('#experimentClose');
+    await page.waitForFunction(() => location.hash === '#speed=10', { timeout: 5000 });
+    await page.click('#run');
+    await waitForRunEnabled(page, kRunAt10);
+    const lessons = pictureDifference(await canvasPixels(page), gifPicture(desktopFile(kDesktopAnimationAt10)));
+    assert.equal(lessons, '', `the lesson's picture again, against the last frame of ${kDesktopAnimationAt10}`);
+  });
+
+  test('a link with the experiment opens with it in the panel and plays it; a value out of range or no number is left out', async () => {
+    const linked = await openPage(browser, laidOutViewport, '#speed=10&cart-speed=80&gravity=31&throw-speed=abc&cart-acceleration=2,5');
+    try {
+      await waitForStart(linked);
+      assert.equal(await hash(linked), '#speed=10&cart-speed=80&cart-acceleration=2.5', 'the address keeps what it read');
+      await linked.keyboard.press('e');
+      assert.deepEqual(await experimentValuesShown(linked), [80, 80, 9.6, 2.5]);
+      await linked.keyboard.press('Escape');
+      // A fragment typed into the address sets the values at once; the rest go back to the lesson's.
+      await linked.evaluate(() => { location.hash = 'speed=10&cart-speed=80'; });
+      await linked.waitForFunction(() => document.getElementById('cartAccelerationEntry').value === '0', { timeout: 5000 });
+      await linked.click('#run');
+      await waitForRunEnabled(linked, kRunAt10);
+      // The cart and the ball go on at 80 together: x = 50 + 80 x 16.7.
+      assert.match(await linked.$eval('#said', (region) => region.textContent), /^16\.7 s: .* x 1386, on the cart;/);
+      assert.deepEqual(linked.refused, []);
+    } finally {
+      await linked.close();
+    }
+  });
+
+  test('by touch: the bar opens the panel, its targets are 44 CSS pixels or more, and a tap takes the lesson\'s values back', async () => {
+    const touch = await openPage(browser, { width: 390, height: 844, deviceScaleFactor: 1, hasTouch: true }, '#gravity=20');
+    try {
+      await waitForStart(touch);
+      const tap = async (selector) => {
+        const box = await (await touch.$(selector)).boundingBox();
+        await touch.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      };
+      await tap('#experimentButton');
+      assert.ok(await panelOpen(touch));
+      const sizes = await touch.$$eval('#experiment input, #experiment button', (targets) =>
+        targets.map((target) => [target.id, target.getBoundingClientRect().width, target.getBoundingClientRect().height]));
+      for (const [id, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${id} is ${width} x ${height}`);
+      assert.deepEqual(await textsNotWhole(touch), []);
+      const [frame, panel] = await touch.evaluate(() => ['frame', 'experiment'].map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+      }));
+      assert.ok(frame.bottom <= panel.top + 0.5 || frame.right <= panel.left + 0.5 || panel.right <= frame.left + 0.5,
+                `the frame ${JSON.stringify(frame)} and the panel ${JSON.stringify(panel)} overlap`);
+      assert.equal((await experimentValuesShown(touch))[2], 20);
+      await tap('#experimentLessons');
+      assert.deepEqual(await experimentValuesShown(touch), kLessonsValues);
+      await tap('#experimentClose');
+      assert.equal(await panelOpen(touch), false);
+      await touch.waitForFunction(() => location.hash === '', { timeout: 5000 });
+    } finally {
+      await touch.close();
+    }
+  });
+
+  // Beside the frame on a wide screen, and with the data view on its other side.
+  for (const [width, height] of [[1280, 800], [1920, 1080]]) {
+    test(`at ${width} x ${height} the panel and the data view leave the frame its room, every text whole`, async () => {
+      const wide = await openPage(browser, { width, height, deviceScaleFactor: 1 });
+      try {
+        await waitForStart(wide);
+        await wide.keyboard.press('e');
+        await wide.click('#dataToggle');
+        const boxes = await wide.evaluate(() => ['frame', 'experiment', 'data'].map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+        }));
+        const [frame, panel, data] = boxes;
+        assert.ok(panel.right <= frame.left + 0.5 && frame.right <= data.left + 0.5, `overlap: ${JSON.stringify(boxes)}`);
+        assert.deepEqual(await textsNotWhole(wide), []);
+      } finally {
+        await wide.close();
+      }
+    });
+  }
+});
+
+describe('the experiment in Firefox ESR', () => {
+  let browser;
+
+  before(async () => { browser = await launchFirefox(); });
+  after(async () => { await close(browser); });
+
+  test('a link opens with its values and leaves out one out of range; the address follows the panel', async () => {
+    const page = await openPage(browser, laidOutViewport, '#cart-speed=80&gravity=0.5');
+    try {
+      await waitForStart(page);
+      assert.equal(await hash(page), '#cart-speed=80');
+      await page.focus('#picture');
+      await page.keyboard.press('e');
+      assert.deepEqual(await experimentValuesShown(page), [80, 80, 9.6, 0]);
+      await page.focus('#cartAccelerationEntry');
+      await page.keyboard.press('ArrowDown');
+      await page.waitForFunction(() => location.hash === '#cart-speed=80&cart-acceleration=-1', { timeout: 5000 });
+      await page.click('#experimentLessons');
+      await page.waitForFunction(() => location.hash === '', { timeout: 5000 });
+      assert.deepEqual(page.refused, []);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 // The French of translations/trajectoire_fr.ts, with its no-break spaces.
 const nb = '\u00a0';
 const kFrenchStart = `Le chariot immobile à son point de départ, la balle posée dedans${nb}; aucune position n'est encore marquée.`;
@@ -845,6 +1087,16 @@ describe('in French (chromium with --lang=fr)', () => {
                           `au-dessus du chariot${nb}; la balle lancée depuis le point de départ est à la même hauteur.`);
     assert.equal(said.at(-1), kFrenchLandedAt10);
     assert.equal(await page.$eval('#picture', (canvas) => canvas.getAttribute('aria-description')), kFrenchLandedAt10);
+  });
+
+  test('E opens the experiment in the desktop\'s French, its values with a decimal comma', async () => {
+    await page.focus('#picture');
+    await page.keyboard.press('e');
+    const texts = await page.evaluate(() => ['experimentTitle', 'gravityLabel', 'gravityUnit', 'experimentLessons']
+      .map((id) => document.getElementById(id).textContent)
+      .concat(document.getElementById('gravitySlider').getAttribute('aria-valuetext')));
+    assert.deepEqual(texts, ['Expérience', 'Pesanteur', 'unités/s²', 'Revenir aux valeurs de la leçon', '9,6 unités/s²']);
+    await page.keyboard.press('Escape');
   });
 
   test('QUIT says in French that the program has ended, with a button to start again', async () => {
