@@ -322,15 +322,13 @@ function startDataView(shell) {
   toggle.title = dataWord('menu') + ' (T)';
   toggle.setAttribute('aria-expanded', 'false');
   toggle.setAttribute('aria-controls', 'data');
-  document.getElementById('window').appendChild(toggle);
-  // Below the "Full screen" button, however tall its words make it: beside it,
-  // it would cover the end of the frame's caption where the frame fills the window's width.
-  var fullScreen = document.getElementById('fullScreen');
-  var placeToggle = function () {
-    document.body.style.setProperty('--toggle-top', fullScreen.getBoundingClientRect().bottom + 4 + 'px');
-  };
-  placeToggle();
-  if (typeof ResizeObserver === 'function') new ResizeObserver(placeToggle).observe(fullScreen);
+  // On the lesson's bar with the other tools, where it covers neither the caption nor the picture.
+  var bar = document.getElementById('lessonBar');
+  if (bar) {
+    bar.appendChild(toggle);
+  } else {
+    document.getElementById('window').appendChild(toggle);
+  }
 
   var measureContext = document.createElement('canvas').getContext('2d');
   var measured = new Map();
