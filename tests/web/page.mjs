@@ -1,5 +1,6 @@
 // Opens the built page in Debian's chromium, headless, from file://, with
 // every request other than the page's own file refused and counted.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -129,6 +130,28 @@ export async function allowDownloads(browser, folder) {
   const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
   return session;
+}
+
+// A browser whose downloads land in a folder of their own, and a page started in it, for a group of
+// tests; `prepare` may grant the browser more first (the clipboard).
+export async function openWithDownloads(extraArgs = [], viewport = laidOutViewport, prepare = async () => {}) {
+  const browser = await launch(extraArgs);
+  await prepare(browser);
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
+  await allowDownloads(browser, downloads);
+  const page = await openPage(browser, viewport);
+  await waitForStart(page);
+  return { browser, page, downloads };
+}
+
+// The group's end: its page asked for nothing beyond its own file; the browser and the folder go in any case.
+export async function closeWithDownloads({ browser, page, downloads }) {
+  try {
+    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
+  } finally {
+    if (browser) await close(browser);
+    if (downloads) fs.rmSync(downloads, { recursive: true, force: true });
+  }
 }
 
 export async function waitForFile(file, timeout = 10000) {

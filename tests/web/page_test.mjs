@@ -2,12 +2,11 @@
 // network, driven by mouse and keyboard as a person would.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  allowDownloads, canvasPixels, clockText, close, desktopFile, gifPicture, launch, launchFirefox, openPage,
-  laidOutViewport, pageUrl, pictureDifference,
+  canvasPixels, clockText, close, closeWithDownloads, desktopFile, gifPicture, launch, launchFirefox, openPage,
+  openWithDownloads, laidOutViewport, pageUrl, pictureDifference,
   pressWith, runEnabled, setSpeed, textsNotWhole, waitForFile, waitForRunEnabled, waitForStart,
 } from './page.mjs';
 
@@ -27,19 +26,8 @@ describe('the page', () => {
   let page;
   let downloads;
 
-  before(async () => {
-    browser = await launch();
-    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
-    await allowDownloads(browser, downloads);
-    page = await openPage(browser);
-    await waitForStart(page);
-  });
-
-  after(async () => {
-    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
-    await close(browser);
-    fs.rmSync(downloads, { recursive: true, force: true });
-  });
+  before(async () => ({ browser, page, downloads } = await openWithDownloads()));
+  after(() => closeWithDownloads({ browser, page, downloads }));
 
   test('starts with the focus on the picture, and Tab goes to RUN, STOP, QUIT, the slider and SAVE', async () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'picture');
@@ -274,19 +262,12 @@ describe('the samples as data', () => {
   const csvLines = desktopFile(kDesktopCsvAt10).toString('utf8').replace(/\n$/, '').split('\n');
 
   before(async () => {
-    browser = await launch();
-    await browser.defaultBrowserContext().overridePermissions('file://', ['clipboard-read', 'clipboard-write']);
-    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
-    await allowDownloads(browser, downloads);
-    page = await openPage(browser, { width: 1280, height: 800, deviceScaleFactor: 1 });
-    await waitForStart(page);
+    const grantClipboard = (browser) =>
+      browser.defaultBrowserContext().overridePermissions('file://', ['clipboard-read', 'clipboard-write']);
+    ({ browser, page, downloads } =
+      await openWithDownloads([], { width: 1280, height: 800, deviceScaleFactor: 1 }, grantClipboard));
   });
-
-  after(async () => {
-    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
-    await close(browser);
-    fs.rmSync(downloads, { recursive: true, force: true });
-  });
+  after(() => closeWithDownloads({ browser, page, downloads }));
 
   test('grow during a run, a row and a mark a second, and T then shows 17 rows and the three graphs', async () => {
     await page.click('#dataToggle');
@@ -544,19 +525,8 @@ describe('the lesson tools', () => {
   let page;
   let downloads;
 
-  before(async () => {
-    browser = await launch();
-    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
-    await allowDownloads(browser, downloads);
-    page = await openPage(browser);
-    await waitForStart(page);
-  });
-
-  after(async () => {
-    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
-    await close(browser);
-    fs.rmSync(downloads, { recursive: true, force: true });
-  });
+  before(async () => ({ browser, page, downloads } = await openWithDownloads()));
+  after(() => closeWithDownloads({ browser, page, downloads }));
 
   test("V then A, and a run at 10 held by P, stepped by S and Shift+S, then let go, lands on the desktop's cart view with arrows", async () => {
     await page.focus('#picture');
@@ -804,19 +774,8 @@ describe('the experiment', () => {
   let page;
   let downloads;
 
-  before(async () => {
-    browser = await launch();
-    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
-    await allowDownloads(browser, downloads);
-    page = await openPage(browser);
-    await waitForStart(page);
-  });
-
-  after(async () => {
-    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
-    await close(browser);
-    fs.rmSync(downloads, { recursive: true, force: true });
-  });
+  before(async () => ({ browser, page, downloads } = await openWithDownloads()));
+  after(() => closeWithDownloads({ browser, page, downloads }));
 
   test('E opens the panel on the lesson\'s values, each named with its unit; what is out of range or no number is not taken', async () => {
     await page.focus('#picture');
@@ -1034,19 +993,8 @@ describe('in French (chromium with --lang=fr)', () => {
   let page;
   let downloads;
 
-  before(async () => {
-    browser = await launch(['--lang=fr']);
-    downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'trajectoire-downloads-'));
-    await allowDownloads(browser, downloads);
-    page = await openPage(browser);
-    await waitForStart(page);
-  });
-
-  after(async () => {
-    if (page) assert.deepEqual(page.refused, [], 'the page asked for nothing beyond its own file');
-    fs.rmSync(downloads, { recursive: true, force: true });
-    await close(browser);
-  });
+  before(async () => ({ browser, page, downloads } = await openWithDownloads(['--lang=fr'])));
+  after(() => closeWithDownloads({ browser, page, downloads }));
 
   test('names every control in French, and keeps the design\'s own texts as they are', async () => {
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'fr');
